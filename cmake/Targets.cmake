@@ -1,0 +1,48 @@
+# What every target of ours has in common.
+
+find_package(PkgConfig REQUIRED)
+
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Werror)
+add_compile_definitions(GLM_FORCE_CTOR_INIT)
+include_directories(${PROJECT_SOURCE_DIR}/src)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  # Without this ccache cannot reuse a precompiled header.
+  add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+endif()
+
+# vx_package(<name> <pkg-config module>...) defines the target vx::<name>. It carries paths and libraries only, since
+# other compiler flags would keep its users from sharing the precompiled header.
+function(vx_package name)
+  pkg_check_modules(${name} REQUIRED ${ARGN})
+  add_library(vx::${name} INTERFACE IMPORTED GLOBAL)
+  target_include_directories(vx::${name} INTERFACE ${${name}_INCLUDE_DIRS})
+  target_link_libraries(vx::${name} INTERFACE ${${name}_LINK_LIBRARIES})
+endfunction()
+
+# vx_precompile(<target> <header>...) defines a target whose precompiled header others reuse.
+function(vx_precompile target)
+  file(CONFIGURE OUTPUT ${target}.cpp CONTENT "")
+  add_library(${target} OBJECT ${CMAKE_CURRENT_BINARY_DIR}/${target}.cpp)
+  target_precompile_headers(${target} PRIVATE
+    <algorithm> <any> <array> <chrono> <coroutine> <deque> <filesystem> <functional> <map> <memory> <optional> <set>
+    <span> <string> <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> ${ARGN})
+endfunction()
+
+vx_precompile(precompiled)
+
+# vx_library(<name> [PUBLIC <library>...] [PRIVATE <library>...]) builds every source file below the current folder.
+function(vx_library name)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+  add_library(${name} STATIC ${sources})
+  target_link_libraries(${name} ${ARGN})
+  target_precompile_headers(${name} REUSE_FROM precompiled)
+endfunction()
+
+# vx_subdirectories(<folder>) adds each of its subfolders that has a CMakeLists.txt.
+function(vx_subdirectories folder)
+  file(GLOB lists CONFIGURE_DEPENDS ${folder}/*/CMakeLists.txt)
+  foreach(list IN LISTS lists)
+    cmake_path(GET list PARENT_PATH subfolder)
+    add_subdirectory(${subfolder})
+  endforeach()
+endfunction()
