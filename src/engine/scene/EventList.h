@@ -28,10 +28,10 @@ private:
 // A notification that designers wire in content, as a list of calls. Code may listen to it as well, after them.
 template <class... Args> class EventList : public Multicast<Args...> {
 public:
-    static_assert(sizeof...(Args) <= 1);
-
+    // A wired call gets the last argument, if it takes one.
     void operator()(Args... args) const {
-        const std::any argument{detail::StoredArgument<Args>(args)...};
+        std::any argument;
+        ((argument = detail::StoredArgument<Args>(args)), ...);
         for (const WiredCall& call : m_calls) call.Invoke(argument);
         Multicast<Args...>::operator()(args...);
     }

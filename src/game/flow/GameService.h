@@ -1,0 +1,138 @@
+#pragma once
+
+#include "engine/base/Math.h"
+#include "engine/base/Multicast.h"
+#include "engine/content/Asset.h"
+#include "engine/scene/Routine.h"
+#include "game/flow/Teams.h"
+#include "game/flow/modes/GameConfiguration.h"
+
+#include <map>
+
+namespace vx {
+class AudioClip;
+class GameObject;
+class NetworkEntity;
+class ProtocolToken;
+struct Session;
+} // namespace vx
+
+namespace vx::game {
+
+class ActorController;
+class GameModeDefinition;
+class IMatch;
+class IMatchDataProvider;
+class LocalPrefabPool;
+class PlayerProfileData;
+class StatusEffectController;
+class TeamCollectionModel;
+enum class DestroyActorReason;
+
+// The hub of a session. It starts and quits games, routes every spawn and destroy to the network or to the local pool,
+// files every actor under its team and reports its death, and refills the player's energy.
+class GameService : public Service {
+public:
+    using ActorList = std::vector<Ref<ActorController>>;
+    static constexpr std::string_view FTUE_SCENE = "TEST_FTUE_Dungeon";
+    static constexpr std::string_view HOME_SCENE = "Home";
+
+    static void Describe(TypeBuilder<GameService>& type);
+    GameService();
+    ~GameService() override;
+
+    // Starts the energy tick, once, and gives a new player the device's name.
+    void Initialize();
+
+    // A client's networking already runs, so it passes false.
+    void StartGame(const GameConfiguration& configuration, bool startNetworking);
+    void StartNetworking(MatchMode mode);
+    void JoinSession(const Session& session);
+    void QuitGame();
+    bool IsQuitting() const { return m_isQuitting; }
+    // Of the current or the last game.
+    GameConfiguration& Configuration() { return m_configuration; }
+    const Ref<IMatch>& Match() const { return m_match; }
+    void SetMatch(Ref<IMatch> match) { m_match = std::move(match); }
+
+    // The modes that can be picked; the profile's selected dungeon is an index into them.
+    const std::vector<Ref<GameModeDefinition>>& GameModeDefinitionData() const { return m_configurationData; }
+    // Both are empty when no mode of that list fits.
+    Ref<GameModeDefinition> DefinitionWithKey(std::string_view key) const;
+    Ref<GameModeDefinition> DefinitionOfScene(std::string_view sceneName) const;
+
+    // A template with a network entity is created on every peer; any other comes from the local pool.
+    GameObject& InstantiateGameObject(const GameObject& prefab, Vec3 position, Quat rotation,
+                                      const ProtocolToken* attachToken = nullptr);
+    // Always local.
+    GameObject& InstantiateGameObject(const GameObject& prefab, GameObject& parent);
+    // Does nothing to an entity that is not attached or that another peer owns.
+    void DestroyGameObject(GameObject& object, const ProtocolToken* detachToken = nullptr);
+    LocalPrefabPool& PrefabPool();
+
+    TeamCollectionModel& TeamsModel() { return *m_teams; }
+    const ActorList& ActorsForTeam(int team);
+    ActorList ActorsForTeamAlive(int team);
+    // The living enemies that the actor sees, nearest first.
+    ActorList TargetActors(ActorController& actor, bool lineOfSight);
+    void SortByDistance(ActorList& actors, const ActorController& actor);
+    void DestroyAllEnemies();
+
+    void AttachAllActorInput();
+    void DetachAllActorInput();
+    // The local player's actor keeps its input meanwhile, so that it can be given back.
+    void AttachActorJoystickInput();
+    void DetachActorJoystickInput();
+
+    void PauseGame();
+    void UnpauseGame();
+    void PlayGameBGMMusic();
+    void StopGameBGM();
+    // Throws for an unknown key.
+    StatusEffectController& GetStatusEffect(std::string_view key) const;
+    IMatchDataProvider& MatchDataProvider();
+    PlayerProfileData& PlayerProfile();
+
+    int FtueSpawnBotRoomIndex() const { return m_ftueSpawnBotRoomIndex; }
+    int FtueSpecialMoveIndex() const { return m_ftueSpecialMoveIndex; }
+    int FtueGainXPIndex() const { return m_ftueSpecialGainXPIndex; }
+
+    Multicast<ActorController&> ActorCreated;
+    // Once per actor, also for one that leaves without dying. The match is null outside a match.
+    Multicast<IMatch*, ActorController&, DestroyActorReason> ActorKilled;
+    Multicast<IMatch*, ActorController&, DestroyActorReason> ActorDestroyed;
+    // A death has left the team empty.
+    Multicast<IMatch*, int /*team*/> TeamKilled;
+    // The clouds have opened on a new match.
+    Multicast<> StartGameTransitionFinished;
+    // An object is on its way back to a pool: whoever keeps it must forget it, or will meet its successor.
+    Multicast<GameObject&> ObjectLeaving;
+
+private:
+    void OnEnable() override;
+    void OnEntityAttached(NetworkEntity& entity);
+    void OnEntityDetached(NetworkEntity& entity);
+    void InstantiateHook(GameObject& object);
+    void DestroyHook(GameObject& object);
+    void OnActorKilled(ActorController& actor, DestroyActorReason reason);
+    void OnActorDestroyed(ActorController& actor, DestroyActorReason reason);
+    Routine Tick();
+    void RefillEnergy();
+
+    std::vector<Ref<StatusEffectController>> m_statusEffectControllers;
+    std::vector<Ref<GameModeDefinition>> m_configurationData;
+    Ref<AudioClip> m_soundClip;
+    int m_ftueSpawnBotRoomIndex = 0;
+    int m_ftueSpecialMoveIndex = 3;
+    int m_ftueSpecialGainXPIndex = 6;
+
+    GameConfiguration m_configuration;
+    Ref<IMatch> m_match;
+    std::unique_ptr<TeamCollectionModel> m_teams;
+    std::unique_ptr<LocalPrefabPool> m_prefabPool;
+    std::map<std::string, Ref<StatusEffectController>, std::less<>> m_statusEffects;
+    RoutineHandle m_tick;
+    bool m_isQuitting = false;
+};
+
+} // namespace vx::game

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/content/Asset.h"
+#include "game/flow/modes/GameConfiguration.h"
+
+namespace vx {
+class Sprite;
+}
+
+namespace vx::game {
+
+// A dungeon that the player can pick on the home screen.
+class GameModeDefinition : public Asset {
+public:
+    static void Describe(TypeBuilder<GameModeDefinition>& type);
+
+    // The identity that a saved run is stored with.
+    virtual std::string_view Key() const = 0;
+    virtual GameConfiguration DefaultConfiguration() const = 0;
+
+    const std::string& Name() const { return m_displayName; }
+    const std::string& Description() const { return m_description; }
+    const Ref<Sprite>& Icon() const { return m_sprite; }
+    int MinimumPlayers() const { return m_minimumPlayers; }
+    int MaximumPlayers() const { return m_maximumPlayers; }
+    int UnlockLevel() const { return m_unlockLevel; }
+
+private:
+    Ref<Sprite> m_sprite;
+    std::string m_displayName;
+    std::string m_description;
+    int m_minimumPlayers = 1;
+    int m_maximumPlayers = 1;
+    int m_unlockLevel = 0;
+};
+
+// The sprawling dungeon.
+class DefaultGameModeDefinition : public GameModeDefinition {
+public:
+    std::string_view Key() const override { return "DefaultGameModeDefinition"; }
+    GameConfiguration DefaultConfiguration() const override;
+};
+
+class LinearGameModeDefinition : public GameModeDefinition {
+public:
+    // Saved runs carry this key. It is the tutorial's as well, so the tutorial must stay out of the list of modes.
+    std::string_view Key() const override { return "FtueGameModeDefinition"; }
+    GameConfiguration DefaultConfiguration() const override;
+};
+
+class OutrunGameModeDefinition : public GameModeDefinition {
+public:
+    std::string_view Key() const override { return "OutrunGameModeDefinition"; }
+    GameConfiguration DefaultConfiguration() const override;
+};
+
+class TenRoomGameModeDefinition : public GameModeDefinition {
+public:
+    std::string_view Key() const override { return "TenRoomGameModeDefinition"; }
+    GameConfiguration DefaultConfiguration() const override;
+};
+
+class DevelopmentGameModeDefinition : public GameModeDefinition {
+public:
+    std::string_view Key() const override { return "DevelopmentGameModeDefinition"; }
+    GameConfiguration DefaultConfiguration() const override;
+};
+
+// The first-time tutorial.
+class FtueGameModeDefinition : public GameModeDefinition {
+public:
+    std::string_view Key() const override { return "FtueGameModeDefinition"; }
+    GameConfiguration DefaultConfiguration() const override;
+};
+
+class TestMechanicsGameModeDefinition : public GameModeDefinition {
+public:
+    std::string_view Key() const override { return "TEST_Mechanics_Dungeon"; }
+    GameConfiguration DefaultConfiguration() const override;
+};
+
+} // namespace vx::game
