@@ -1,0 +1,9 @@
+#pragma once
+
+namespace vx {
+
+class TypeRegistry;
+
+void RegisterCameraTypes(TypeRegistry& types);
+
+} // namespace vx

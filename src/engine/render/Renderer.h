@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/render/Picture.h"
+#include "engine/scene/World.h"
+
+namespace vx {
+
+class Camera;
+class RenderTexture;
+class ScenePainter;
+
+// What the latest frame cost, in all of its passes and with the overlay.
+struct FrameStatistics : System {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+// Draws each frame: the cameras that have a render texture, then the main camera into the window, then the overlay.
+// It exists only in a world that has a window, which must outlive that world.
+class Renderer : public System {
+public:
+    // Call once the window and the content are open.
+    static Renderer& Open() { return World::Get<Renderer>(); }
+    // Null in a world without a window.
+    static Renderer* Find();
+
+    Renderer();
+    ~Renderer() override;
+
+    // While this is off no frame is drawn, except those that Capture asks for.
+    void SetDrawingEveryFrame(bool drawing) { m_drawingEveryFrame = drawing; }
+    void DrawFrame();
+
+    // The screen as it would look now, with the overlay.
+    Picture Capture();
+    // What one camera sees now: at the size of its render texture, or else of the screen.
+    Picture Capture(const Camera& camera);
+
+    // The OpenGL name of the texture, whose colours are premultiplied and whose first row is the bottom one.
+    unsigned TextureOf(const RenderTexture& texture);
+
+    // Raised in every drawn frame, also without a camera. The window's framebuffer is bound and holds the scene; the
+    // viewport covers it; depth test and culling are off; blending is on, for premultiplied colours.
+    Multicast<> DrawOverlay;
+
+private:
+    struct Canvas;
+    Canvas& CanvasOf(const RenderTexture& texture);
+
+    std::unique_ptr<ScenePainter> m_painter;
+    std::vector<std::unique_ptr<Canvas>> m_canvases;
+    bool m_drawingEveryFrame = true;
+};
+
+} // namespace vx
