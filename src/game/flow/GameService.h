@@ -3,8 +3,9 @@
 #include "engine/base/Math.h"
 #include "engine/base/Multicast.h"
 #include "engine/content/Asset.h"
+#include "engine/replication/Token.h"
 #include "engine/scene/Routine.h"
-#include "game/flow/Teams.h"
+#include "game/actors/teams/TeamModel.h"
 #include "game/flow/modes/GameConfiguration.h"
 
 #include <map>
@@ -13,7 +14,6 @@ namespace vx {
 class AudioClip;
 class GameObject;
 class NetworkEntity;
-class ProtocolToken;
 struct Session;
 } // namespace vx
 
@@ -26,14 +26,12 @@ class IMatchDataProvider;
 class LocalPrefabPool;
 class PlayerProfileData;
 class StatusEffectController;
-class TeamCollectionModel;
 enum class DestroyActorReason;
 
 // The hub of a session. It starts and quits games, routes every spawn and destroy to the network or to the local pool,
 // files every actor under its team and reports its death, and refills the player's energy.
 class GameService : public Service {
 public:
-    using ActorList = std::vector<Ref<ActorController>>;
     static constexpr std::string_view FTUE_SCENE = "TEST_FTUE_Dungeon";
     static constexpr std::string_view HOME_SCENE = "Home";
 
@@ -62,15 +60,14 @@ public:
     Ref<GameModeDefinition> DefinitionOfScene(std::string_view sceneName) const;
 
     // A template with a network entity is created on every peer; any other comes from the local pool.
-    GameObject& InstantiateGameObject(const GameObject& prefab, Vec3 position, Quat rotation,
-                                      const ProtocolToken* attachToken = nullptr);
+    GameObject& InstantiateGameObject(const GameObject& prefab, Vec3 position, Quat rotation, Token attachToken = {});
     // Always local.
     GameObject& InstantiateGameObject(const GameObject& prefab, GameObject& parent);
     // Does nothing to an entity that is not attached or that another peer owns.
-    void DestroyGameObject(GameObject& object, const ProtocolToken* detachToken = nullptr);
+    void DestroyGameObject(GameObject& object, Token detachToken = {});
     LocalPrefabPool& PrefabPool();
 
-    TeamCollectionModel& TeamsModel() { return *m_teams; }
+    TeamCollectionModel& TeamsModel() { return m_teams; }
     const ActorList& ActorsForTeam(int team);
     ActorList ActorsForTeamAlive(int team);
     // The living enemies that the actor sees, nearest first.
@@ -128,7 +125,7 @@ private:
 
     GameConfiguration m_configuration;
     Ref<IMatch> m_match;
-    std::unique_ptr<TeamCollectionModel> m_teams;
+    TeamCollectionModel m_teams;
     std::unique_ptr<LocalPrefabPool> m_prefabPool;
     std::map<std::string, Ref<StatusEffectController>, std::less<>> m_statusEffects;
     RoutineHandle m_tick;

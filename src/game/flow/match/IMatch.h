@@ -2,11 +2,11 @@
 
 #include "engine/base/Math.h"
 #include "engine/base/Multicast.h"
+#include "engine/replication/Token.h"
 
 namespace vx {
 class GameObject;
 class NetworkEntity;
-class ProtocolToken;
 } // namespace vx
 
 namespace vx::game {
@@ -43,8 +43,8 @@ public:
     virtual int ExpectedPlayerActorCount() const = 0;
 
     virtual GameObject& InstantiateGameObject(const GameObject& prefab, Vec3 position, Quat rotation,
-                                              const ProtocolToken* attachToken = nullptr) = 0;
-    virtual void DestroyGameObject(GameObject& object, const ProtocolToken* detachToken = nullptr) = 0;
+                                              Token attachToken = {}) = 0;
+    virtual void DestroyGameObject(GameObject& object, Token detachToken = {}) = 0;
 
     virtual Ref<IMatchHud> Hud() const = 0;
     virtual GameObject& InstantiateHud(const GameObject& prefab) = 0;

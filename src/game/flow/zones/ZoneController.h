@@ -58,6 +58,12 @@ public:
     Multicast<ZoneController&> CompleteZoneHandler;
 
 protected:
+    // What a kind of zone does by itself: after the wired calls of its event, before the listeners that came later.
+    virtual void OnActivated() {}
+    virtual void OnDeactivated() {}
+    void OnEnable() override;
+    void OnDisable() override;
+
     ServiceRef<ZoneService> m_zoneService;
 
 private:

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/content/Asset.h"
+#include "engine/scene/Component.h"
+
+namespace vx {
+class Collider;
+class Sprite;
+} // namespace vx
+
+namespace vx::game {
+
+struct SpawnPose {
+    Vec3 position;
+    Quat rotation;
+};
+
+// Where players start in a zone: spread along the width of a flat collider, which only measures and never collides.
+class PlayerSpawnPlaneController : public Component {
+public:
+    SpawnPose GetSpawnPositionAndRotation(int playerCount, int index) const;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+// Marks the extent of a room with the collider on its object.
+class RoomBoundsPlaneController : public Component {
+public:
+    const vx::Bounds& Bounds() const { return m_bounds; }
+    Vec3 GetClosestPointOnBounds(Vec3 position) const { return m_bounds.ClosestPoint(position); }
+
+private:
+    void Awake() override;
+
+    vx::Bounds m_bounds;
+};
+
+// Marks the floor of a room with the collider on its object.
+class RoomFloorController : public Component {
+public:
+    Collider& BoundingVolume() const;
+    vx::Bounds Bounds() const;
+};
+
+// The icons of the kinds of room, for the zone map and the dungeon guide.
+class ZoneSprites : public Asset {
+public:
+    static void Describe(TypeBuilder<ZoneSprites>& type);
+
+    Ref<Sprite> SpawnRoomSprite, HealingRoomSprite, PowerupRoomSprite, ChestRoomSprite, BossRoomSprite,
+        SkillSelectionRoomSprite, ShopRoomSprite, KeyRoomSprite, ForceFieldRoomSprite, HazardRoomSprite;
+};
+
+} // namespace vx::game
