@@ -47,6 +47,7 @@ public:
     void RemoveAll(const Tracked* owner) { Store(Living(owner)); }
     void Clear() { m_listeners.reset(); }
     bool IsEmpty() const { return Living().empty(); }
+    bool Has(const Tracked* owner) const { return Living(owner).size() != Living().size(); }
 
     void operator()(Args... args) const {
         const auto snapshot = m_listeners;
@@ -57,7 +58,7 @@ public:
     }
 
 private:
-    using Key = std::array<char, sizeof(void(Tracked::*)())>;
+    using Key = std::array<char, sizeof(void (Tracked::*)())>;
     struct Listener {
         Ref<const Tracked> owner;
         Key key;

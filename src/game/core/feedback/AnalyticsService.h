@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Time.h"
+#include "game/core/profile/PlayerProfileData.h"
+
+#include <filesystem>
+
+namespace vx::game {
+
+enum class DestroyActorReason;
+
+// The game's analytics events. They are appended to one file of bounded size in the data folder, a JSON line each;
+// nothing leaves the device, and a failure to write never reaches the caller.
+class AnalyticsService : public System {
+public:
+    static constexpr std::size_t MAX_FILE_BYTES = 256 * 1024;
+
+    static std::filesystem::path File();
+    // Checks that events can be stored and, after a moment, reports the login.
+    static Routine StartUp();
+
+    static void LoginEvent();
+    static void FtueEvent(std::string_view eventTag);
+    static void UseSpecialEvent(std::string_view zoneLevel);
+    static void TalentUpgradeEvent(std::string_view talent, int newLevel, int cost);
+    static void RefillEnergyEvent(int currentEnergy);
+    static void XpChangedEvent(int newXp);
+    static void LevelUpEvent(int newLevel);
+    static void DungeonStartEvent(const std::string& dungeon, std::string_view weapon,
+                                  PlayerProfileData::GameMode gameMode, float playerHp);
+    // Sends nothing for a dungeon whose start was not reported.
+    static void DungeonEndEvent(const std::string& dungeon, std::string_view zoneLevel, float playerHp);
+    static void DungeonEndKilled(std::string_view dungeon, std::string_view zoneLevel, DestroyActorReason reason);
+
+private:
+    struct DungeonData {
+        Time::WallTime startTime;
+        float startHp;
+    };
+
+    std::map<std::string, DungeonData> m_dungeons;
+};
+
+// Lets the tutorial's event lists report its steps.
+class AnalyticsEventTrigger : public Component {
+public:
+    static void Describe(TypeBuilder<AnalyticsEventTrigger>& type);
+
+    void SendFtueEvent() { AnalyticsService::FtueEvent(m_eventName); }
+
+private:
+    std::string m_eventName;
+};
+
+} // namespace vx::game

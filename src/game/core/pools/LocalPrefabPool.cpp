@@ -1,0 +1,56 @@
+#include "game/core/pools/LocalPrefabPool.h"
+
+#include "engine/base/Log.h"
+
+namespace vx::game {
+
+GameObject& LocalPrefabPool::Instantiate(const GameObject& prefab, GameObject* parent) {
+    const Ref<GameObject> instance = TakeFree(prefab);
+    if (!instance) return vx::Instantiate(prefab, parent);
+    instance->SetParent(parent, Keep::WorldPose);
+    return *instance;
+}
+
+GameObject& LocalPrefabPool::Instantiate(const GameObject& prefab, Vec3 position, Quat rotation) {
+    const Ref<GameObject> instance = TakeFree(prefab);
+    if (!instance) return vx::Instantiate(prefab, position, rotation);
+    // Placed first, so that it is not enabled where it was last used.
+    instance->SetPose(position, rotation);
+    instance->SetParent(nullptr, Keep::WorldPose);
+    return *instance;
+}
+
+void LocalPrefabPool::Destroy(GameObject& instance) {
+    if (m_root && instance.Parent() == m_root) return;
+    instance.SetParent(&Root(), Keep::WorldPose);
+    const auto free = m_free.find(instance.Name());
+    if (free == m_free.end()) Fail("{} did not come from {}", instance.Name(), m_name);
+    free->second.emplace_back(instance);
+}
+
+void LocalPrefabPool::Reset() {
+    if (m_root) m_root->Destroy();
+    m_root = nullptr;
+    m_free.clear();
+}
+
+Ref<GameObject> LocalPrefabPool::TakeFree(const GameObject& prefab) {
+    std::deque<Ref<GameObject>>& free = m_free[prefab.Name()];
+    while (!free.empty()) {
+        const Ref<GameObject> instance = free.front();
+        free.pop_front();
+        if (instance && !instance->IsBeingDestroyed()) return instance;
+    }
+    return {};
+}
+
+GameObject& LocalPrefabPool::Root() {
+    if (!m_root) {
+        m_root = GameObject::Create(m_name);
+        m_root->KeepAcrossScenes();
+        m_root->SetActive(false);
+    }
+    return *m_root;
+}
+
+} // namespace vx::game

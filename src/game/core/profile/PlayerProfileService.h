@@ -1,0 +1,102 @@
+#pragma once
+
+#include "engine/base/Multicast.h"
+#include "engine/base/Record.h"
+#include "engine/content/Asset.h"
+#include "game/core/profile/IPlayerProfileData.h"
+
+#include <filesystem>
+#include <map>
+
+namespace vx::game {
+
+class LogService;
+
+// Everything that outlives a run of the game: one JSON file for each record type and key. A record is read once and
+// then shared by all who load it; changes reach the disk only when somebody saves.
+//
+//     auto& profile = m_playerProfileService->Load<PlayerProfileData>();
+//     profile.m_coins += 5;
+//     m_playerProfileService->Save(profile);
+//
+// Loading is cheap, so load at each use: a record that is kept stays valid, but after a Delete or a profile reset it
+// is no longer the store's, and saving it would bring the wiped data back.
+class PlayerProfileService : public Service {
+public:
+    static constexpr std::string_view DEFAULT_KEY = "Default";
+
+    template <class T> T& Load(std::string_view key = DEFAULT_KEY) {
+        const std::string name = NameOf<T>(key);
+        if (const auto cached = m_cache.find(name); cached != m_cache.end()) return static_cast<T&>(*cached->second);
+        auto record = std::make_unique<T>();
+        Read(name, *record, [&](std::string_view text) { return FromJson(text, *record); });
+        return static_cast<T&>(*(m_cache[name] = m_records.emplace_back(std::move(record)).get()));
+    }
+
+    // Throws when the file cannot be written, and then leaves the old one whole.
+    template <std::derived_from<IPlayerProfileData> T>
+    void Save(T& record, std::string_view key = DEFAULT_KEY, bool writeToDisk = true) {
+        const std::string name = NameOf<T>(key);
+        m_onSave[name](record);
+        EnsureDirectory();
+        m_cache[name] = Owns(record) ? &record : m_records.emplace_back(std::make_unique<T>(record)).get();
+        if (writeToDisk) Write(name, ToJson(record, true));
+    }
+    template <class T> void Save(std::string_view key = DEFAULT_KEY) { Save(Load<T>(key), key); }
+
+    template <class T> void Delete(std::string_view key = DEFAULT_KEY) { DeleteRecord(NameOf<T>(key)); }
+    // Whether the file exists; a record that was only loaded has none.
+    template <class T> bool Exists(std::string_view key = DEFAULT_KEY) const { return exists(KeyToFilePath<T>(key)); }
+
+    // The profile reset.
+    void DeleteDirectory();
+    void DeleteBaseDirectory();
+    // Raised after a profile reset, for those who derive something from a record.
+    Multicast<> ProfileReset;
+
+    // `supply` gives the record to start from when there is no file. Throws when the record already has one.
+    template <class T> void AddNoFileToLoadListener(std::function<T()> supply, std::string_view key = DEFAULT_KEY) {
+        AddSupplier(NameOf<T>(key), [supply](IPlayerProfileData& record) { static_cast<T&>(record) = supply(); });
+    }
+    template <class T> void RemoveNoFileToLoadListener(std::string_view key = DEFAULT_KEY) {
+        m_onNoFileToLoad.erase(NameOf<T>(key));
+    }
+
+    // `action` takes the T that is about to be saved.
+    template <class T, class Action>
+    void AddSaveListener(const Tracked* owner, Action action, std::string_view key = DEFAULT_KEY) {
+        m_onSave[NameOf<T>(key)].Add(owner, [action](IPlayerProfileData& record) { action(static_cast<T&>(record)); });
+    }
+    template <class T> void RemoveSaveListener(const Tracked* owner, std::string_view key = DEFAULT_KEY) {
+        m_onSave[NameOf<T>(key)].RemoveAll(owner);
+    }
+
+    static std::filesystem::path BaseDirectoryPath();
+    static std::filesystem::path DirectoryPath();
+    template <class T> static std::filesystem::path KeyToFilePath(std::string_view key = DEFAULT_KEY) {
+        return FileOf(NameOf<T>(key));
+    }
+
+private:
+    using Supplier = std::function<void(IPlayerProfileData&)>;
+
+    template <class T> static std::string NameOf(std::string_view key) {
+        return key.empty() ? TypeOf<T>().name : fmt::format("{}.{}", TypeOf<T>().name, key);
+    }
+    static std::filesystem::path FileOf(const std::string& name);
+
+    void EnsureDirectory();
+    void Read(const std::string& name, IPlayerProfileData& record, const std::function<bool(std::string_view)>& parse);
+    void Write(const std::string& name, const std::string& json) const;
+    void DeleteRecord(const std::string& name);
+    void AddSupplier(const std::string& name, Supplier supplier);
+    bool Owns(const IPlayerProfileData& record) const;
+
+    ServiceRef<LogService> m_logService;
+    std::vector<std::unique_ptr<IPlayerProfileData>> m_records; // also the forgotten ones, which may still be in use
+    std::map<std::string, IPlayerProfileData*> m_cache;
+    std::map<std::string, Supplier> m_onNoFileToLoad;
+    std::map<std::string, Multicast<IPlayerProfileData&>> m_onSave;
+};
+
+} // namespace vx::game

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/core/profile/IPlayerProfileData.h"
+#include "game/progression/inventory/InventoryData.h"
+#include "game/progression/talents/Talent.h"
+
+namespace vx::game {
+
+// The owned items, oldest first.
+struct InventoryProfileData : IPlayerProfileData {
+    static void Describe(TypeBuilder<InventoryProfileData>& type);
+
+    std::vector<InventoryData> m_items{
+        {.m_key = "inv_weapon_assault_rifle", .m_slot = EquipmentSlots::Weapon, .m_equipped = true}};
+};
+
+struct TalentProfileData : IPlayerProfileData {
+    static void Describe(TypeBuilder<TalentProfileData>& type);
+
+    std::vector<Talent> m_talents;
+};
+
+} // namespace vx::game

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace vx::game {
+
+enum class ResourceType { Coins, Energy, Gems };
+
+} // namespace vx::game

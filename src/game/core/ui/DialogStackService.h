@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/content/Asset.h"
+#include "engine/scene/Component.h"
+
+namespace vx {
+class AudioClip;
+class Button;
+} // namespace vx
+
+namespace vx::game {
+
+class AudioService;
+class UserInterfaceService;
+
+// The base of every dialog and popup. Dialogs are pooled, so one sets itself up when it is enabled or initialised.
+class DialogController : public Component {
+public:
+    static void Describe(TypeBuilder<DialogController>& type);
+
+    Ref<Button> CloseButton() const { return m_closeButton; }
+    // As if the player had pressed the close button.
+    void Close();
+
+private:
+    Ref<Button> m_closeButton;
+};
+
+// Marks the object that dialogs are placed under.
+class DialogStackRootController : public Component {};
+
+// The open dialogs, the newest on top. A change of scene leaves them open: whoever pushes one pops it.
+class DialogStackService : public Service {
+public:
+    using PopAction = std::function<void(DialogController&)>;
+
+    static void Describe(TypeBuilder<DialogStackService>& type);
+
+    DialogController& Push(const GameObject& dialog, PopAction popAction = {});
+    // The same for a template held by one of its components; returns that component of the new dialog.
+    template <std::derived_from<Component> T> T& Push(const T& dialog, PopAction popAction = {}) {
+        return *Push(dialog.Object(), std::move(popAction)).template GetComponent<T>();
+    }
+    // Throws when no dialog is open.
+    void Pop();
+
+    bool Empty() const { return m_stack.empty(); }
+    // Oldest first.
+    std::vector<Ref<DialogController>> Dialogs() const;
+
+private:
+    struct DialogActionPair {
+        Ref<DialogController> dialog;
+        PopAction action;
+    };
+
+    ServiceRef<AudioService> m_audioService;
+    ServiceRef<UserInterfaceService> m_userInterfaceService;
+    Ref<AudioClip> m_dialogOpenAudioClip;
+    Ref<AudioClip> m_dialogCloseAudioClip;
+    std::vector<DialogActionPair> m_stack;
+};
+
+} // namespace vx::game
