@@ -60,6 +60,8 @@ template <class Member> struct Bound {
 struct TypeInfo {
     explicit TypeInfo(const std::type_info& type);
 
+    bool Is(std::string_view typeName) const { return name == typeName || (base && base->Is(typeName)); }
+
     // `instance` points at an object of exactly this type. The members of base classes come first.
     void ForEachField(void* instance, const std::function<void(const Field&, void* owner)>& visit) const;
     Bound<Field> FindField(void* instance, std::string_view fieldName) const;
@@ -131,6 +133,8 @@ public:
     // A lenient reader ignores unknown members and leaves a field alone when its value is unusable.
     virtual bool IsLenient() const { return true; }
     virtual Tracked& Resolve(const Node& reference, const Wanted& wanted);
+    // The object or asset whose fields are being read.
+    virtual Tracked* Own() const { return nullptr; }
 };
 
 std::string TypeName(const std::type_info& type);

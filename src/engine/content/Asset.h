@@ -13,7 +13,7 @@ public:
 
     // "data/actors/Police02"; empty for an asset written in place.
     const std::string& Path() const { return m_path; }
-    // "Police02", or the "name" that the file gives where the type has no such field.
+    // "Police02"
     const std::string& Name() const { return m_name; }
 
 protected:

@@ -24,8 +24,8 @@ public:
     static GameObject& LoadTemplate(std::string_view path);
     // Template names are unique, so the file's name alone finds one. Empty when there is none.
     static Ref<GameObject> FindTemplate(std::string_view name);
-    // The dormant root objects of scenes/<name>.json.
-    static std::vector<std::unique_ptr<GameObject>> BuildScene(std::string_view name);
+    // A dormant object whose children are the objects of scenes/<name>.json.
+    static std::unique_ptr<GameObject> BuildScene(std::string_view name);
 
     // The paths of all files in a folder and below it, sorted.
     static std::vector<std::string> List(std::string_view folder);
@@ -50,14 +50,18 @@ private:
     static std::unique_ptr<Asset> CloneAsset(const Asset& asset);
 
     std::filesystem::path FileOf(std::string_view path) const;
+    bool Has(std::string_view path) const;
     const Node& Document(std::string_view path);
+    const Node& Referenced(const Node& reference);
     std::vector<Node> Lineage(const Node& description);
     const TypeInfo& TypeNamed(std::string_view name, const Node& place) const;
     Asset& CreateAsset(const TypeInfo& type, std::string_view path);
+    Asset& LoadTextAsset(const TypeInfo& type, std::string_view path);
     Asset& CreateAsset(const Node& description, const TypeInfo* impliedType, std::string_view path);
     void ReadAsset(Asset& asset, const Node& description);
     GameObject& BuildTemplate(const Node& description, std::string_view path);
     void OpenData();
+    void AddService(Asset& asset);
 
     template <class V> using ByPath = std::map<std::string, V, std::less<>>;
 
@@ -69,6 +73,7 @@ private:
     ByPath<std::string> m_templatePathsByName;
     std::unordered_map<std::type_index, Service*> m_services;
     std::vector<std::unique_ptr<Asset>> m_assets;
+    bool m_open = false;
     std::vector<std::unique_ptr<GameObject>> m_templates;
 };
 

@@ -24,6 +24,8 @@ public:
     static std::unique_ptr<GameObject> CreateDormant(std::string name);
     // Brings a dormant hierarchy into the world, where it wakes.
     static GameObject& Spawn(std::unique_ptr<GameObject> dormant, GameObject* parent = nullptr);
+    // Makes roots of a dormant object's children, which wake together.
+    static void SpawnChildrenOf(std::unique_ptr<GameObject> dormant);
     // A dormant copy with the same names and declared fields, whose inner references lead into the copy.
     std::unique_ptr<GameObject> Clone() const;
     ~GameObject() override;
@@ -162,7 +164,7 @@ private:
     std::unique_ptr<GameObject> CloneTree(Twins& twins) const;
     void RefreshActive();
     void MarkActive(bool parentActive, std::vector<Ref<Component>>& affected);
-    void DestroyNow();
+    static void Notify(const std::vector<Ref<Component>>& affected);
 
     std::string m_name;
     GameObject* m_parent = nullptr;

@@ -31,6 +31,14 @@ private:
     friend class World;
     static Time& Self() { return World::Get<Time>(); }
 
+    void Advance(double realSeconds, double gameSeconds) {
+        ++m_frame;
+        m_realNow += realSeconds;
+        m_now += gameSeconds;
+        m_realDelta = static_cast<float>(realSeconds);
+        m_delta = static_cast<float>(gameSeconds);
+    }
+
     std::function<WallTime()> m_wallClock = [] { return std::chrono::system_clock::now(); };
     double m_now = 0;
     double m_realNow = 0;

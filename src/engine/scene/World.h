@@ -65,6 +65,9 @@ public:
     // The objects without a parent, oldest first.
     std::vector<Ref<GameObject>> Roots() const;
 
+    // Carries out the pending destructions. Never call it from inside an object's callback.
+    void RemoveDestroyed();
+
     // Raised once as the world goes, before any object is destroyed.
     Multicast<> Closing;
 
@@ -80,7 +83,6 @@ private:
     void RunTick(Tick tick);
     void Enlist(Component& component);
     void StartNewComponents();
-    void RemoveDestroyed();
 
     std::array<Multicast<>, static_cast<std::size_t>(Phase::FrameEnd) + 1> m_phases;
     std::vector<System*> m_slots;

@@ -1,0 +1,42 @@
+#include "engine/base/Files.h"
+
+#include "engine/base/Log.h"
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <unistd.h>
+
+namespace vx {
+namespace {
+
+using File = std::unique_ptr<std::FILE, decltype([](std::FILE* file) { std::fclose(file); })>;
+
+bool WriteDurably(const std::filesystem::path& path, std::string_view bytes) {
+    const File file(std::fopen(path.c_str(), "wb"));
+    return file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
+           std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
+}
+
+} // namespace
+
+std::string ReadFile(const std::filesystem::path& path) {
+    const File file(std::fopen(path.c_str(), "rb"));
+    std::string bytes;
+    char block[16384];
+    while (const std::size_t count = file ? std::fread(block, 1, sizeof block, file.get()) : 0) {
+        bytes.append(block, count);
+    }
+    if (!file || std::ferror(file.get())) Fail("cannot read {}: {}", path.string(), std::strerror(errno));
+    return bytes;
+}
+
+void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
+    const std::string temporary = path.string() + ".tmp";
+    if (WriteDurably(temporary, bytes) && std::rename(temporary.c_str(), path.c_str()) == 0) return;
+    const int reason = errno;
+    std::remove(temporary.c_str());
+    Fail("cannot write {}: {}", path.string(), std::strerror(reason));
+}
+
+} // namespace vx

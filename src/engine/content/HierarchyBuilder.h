@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/scene/GameObject.h"
+
+#include <map>
+
+namespace vx {
+
+// Turns the description of a template or scene into dormant objects, in two passes: first every object and component,
+// then the fields. So a reference may lead anywhere, even to a template that derives from the one being built.
+class HierarchyBuilder {
+public:
+    void BuildTemplate(GameObject& root, const Node& description);
+    void BuildScene(GameObject& root, const Node& description);
+    void ReadFields();
+
+private:
+    struct PendingField {
+        Ref<Component> component;
+        std::string_view name;
+        Node value;
+        Ref<GameObject> fileRoot;
+    };
+
+    void Apply(GameObject& object, const Node& description, GameObject& fileRoot);
+    void ApplyBase(GameObject& object, const Node& reference);
+    void ApplyProperty(GameObject& object, std::string_view key, const Node& value, GameObject& fileRoot);
+    void ApplyComponent(GameObject& object, std::string_view key, const Node& fields, GameObject& fileRoot);
+    void ApplyChanges(GameObject& object, const Node& changes, GameObject& fileRoot);
+    void AddChildren(GameObject& parent, const Node& children, GameObject& fileRoot);
+    void AssignLayers(GameObject& root);
+
+    std::vector<PendingField> m_fields;
+    std::map<std::pair<const Component*, std::string_view>, std::size_t> m_fieldIndexes;
+    std::vector<std::pair<Ref<GameObject>, int>> m_layers;
+    std::vector<std::string_view> m_openBases;
+};
+
+} // namespace vx

@@ -1,0 +1,61 @@
+#include "game/Application.h"
+
+#include "engine/base/Log.h"
+#include "engine/content/Content.h"
+#include "engine/content/Scenes.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Window.h"
+#include "engine/scene/Random.h"
+#include "engine/scene/Time.h"
+#include "game/Types.h"
+
+#include <random>
+
+namespace vx::game {
+namespace {
+
+constexpr int MOST_CLOSING_FRAMES = 120;
+
+} // namespace
+
+const char* Application::Version() { return VEXHOLLOW_VERSION; }
+
+std::filesystem::path Application::ContentFolder() {
+    const auto programFolder = std::filesystem::canonical("/proc/self/exe").parent_path();
+    const auto beside = programFolder / "content";
+    return exists(beside) ? beside : programFolder.parent_path() / "share/vexhollow/content";
+}
+
+Application::Application(const Options& options) {
+    Device& device = Device::Current();
+    device.dataFolder = options.dataFolder.empty() ? Device::DefaultDataFolder("vexhollow") : options.dataFolder;
+    device.screenSize = options.screenSize;
+    device.applicationVersion = Version();
+    device.isDevelopmentBuild = VEXHOLLOW_DEVELOPMENT;
+    Random::Seed(options.seed ? *options.seed : std::random_device()());
+
+    if (options.display != Display::None) {
+        const auto kind = options.display == Display::Desktop ? Window::Kind::OnDesktop : Window::Kind::Offscreen;
+        m_window = std::make_unique<Window>(TITLE, options.screenSize, kind);
+    }
+    Content::Open(ContentFolder(), AllTypes());
+    if (!options.firstScene.empty()) Scenes::LoadNow(options.firstScene);
+}
+
+Application::~Application() = default;
+
+void Application::Step(double seconds) {
+    MakeCurrent();
+    if (m_window) m_window->PollEvents();
+    m_world.Step(seconds);
+    if (m_window) m_window->Present();
+}
+
+void Application::Close() {
+    MakeCurrent();
+    Device& device = Device::Current();
+    Guarded("quitting", [&] { device.Quitting(); });
+    for (int frame = 0; device.quitHolds > 0 && frame < MOST_CLOSING_FRAMES; ++frame) Step(Time::FIXED_STEP);
+}
+
+} // namespace vx::game

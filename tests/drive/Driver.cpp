@@ -1,0 +1,125 @@
+#include "drive/Driver.h"
+
+#include "engine/base/Log.h"
+#include "engine/content/Scenes.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Input.h"
+#include "engine/scene/Time.h"
+
+#include <charconv>
+#include <map>
+#include <thread>
+
+namespace vx::game {
+
+// Each command reports its failure by throwing.
+
+void AnswerState(Driver& driver, Arguments&, Json& answer) {
+    answer.Set("scene", Scenes::Current());
+
+    answer.Set("timeScale", Time::Scale());
+
+    answer.Set("errors", LoggedErrorCount() - driver.m_errorsBefore);
+}
+
+namespace {
+
+void WaitFor(Driver& driver, Arguments& arguments, Json&) {
+    const float seconds = arguments.Number();
+    const std::string text = arguments.Rest();
+    if (!driver.StepUntil(seconds, [&] { return Scenes::Current() == text; })) Fail("\"{}\" did not appear", text);
+}
+
+void PressKey(Driver& driver, Arguments& arguments, Json&) {
+    Input::ReportKey(arguments.Rest());
+    driver.StepFrame();
+}
+
+const std::map<std::string_view, void (*)(Driver&, Arguments&, Json&)> COMMANDS{
+    {"clock", [](Driver& driver, Arguments& arguments, Json&) { driver.AdvanceClock(arguments.Number()); }},
+    {"key", PressKey},
+    {"quit", [](Driver& driver, Arguments&, Json&) { driver.Quit(); }},
+    {"state", AnswerState},
+    {"step", [](Driver& driver, Arguments& arguments, Json&) { driver.Step(arguments.Number()); }},
+    {"wait", WaitFor},
+};
+
+int FramesIn(double seconds) { return static_cast<int>(std::lround(seconds / Time::FIXED_STEP)); }
+
+} // namespace
+
+std::string_view Arguments::Word() {
+    m_text.remove_prefix(std::min(m_text.find_first_not_of(' '), m_text.size()));
+    const std::string_view word = m_text.substr(0, m_text.find(' '));
+    m_text.remove_prefix(word.size());
+    return word;
+}
+
+float Arguments::Number() {
+    const std::string_view word = Word();
+    float number = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(number)) {
+        Fail("expected a number, not \"{}\"", word);
+    }
+    return number;
+}
+
+std::string Arguments::Rest() {
+    const std::string first(Word());
+    return first + std::string(std::exchange(m_text, {}));
+}
+
+Options Driver::DefaultOptions() { return {.loopbackOnly = true, .display = Display::None, .seed = 1}; }
+
+Driver::Driver(const Options& options, bool realtime)
+    : m_errorsBefore(LoggedErrorCount()), m_application(options), m_realtime(realtime) {
+    // The wall clock runs with the frames, however fast they go.
+    Time::SetWallClock([this, start = std::chrono::system_clock::now()] {
+        const std::chrono::duration<double> elapsed(Time::RealNow() + m_clockOffset);
+        return start + std::chrono::duration_cast<Time::WallTime::duration>(elapsed);
+    });
+}
+
+Json Driver::Execute(std::string_view line) {
+    m_application.MakeCurrent();
+    Json answer = Json::Object().Set("ok", true);
+    try {
+        Arguments arguments(line);
+        const std::string_view name = arguments.Word();
+        const auto command = COMMANDS.find(name);
+        if (command == COMMANDS.end()) Fail("unknown command \"{}\"", name);
+        command->second(*this, arguments, answer);
+    } catch (const std::exception& error) {
+        answer.Set("ok", false).Set("error", error.what());
+    }
+    if (Device::Current().quitRequested) Quit();
+    return answer;
+}
+
+void Driver::StepFrame() {
+    if (m_realtime) {
+        constexpr std::chrono::nanoseconds FRAME(static_cast<long>(Time::FIXED_STEP * 1e9));
+        std::this_thread::sleep_until(m_nextFrame);
+        m_nextFrame = std::max(m_nextFrame + FRAME, std::chrono::steady_clock::now());
+    }
+    m_application.Step(Time::FIXED_STEP);
+}
+
+void Driver::Step(double seconds) {
+    for (int frames = FramesIn(seconds); frames > 0; --frames) StepFrame();
+}
+
+bool Driver::StepUntil(double seconds, const std::function<bool()>& condition) {
+    for (int frames = FramesIn(seconds); !condition(); --frames) {
+        if (frames <= 0) return false;
+        StepFrame();
+    }
+    return true;
+}
+
+void Driver::Quit() {
+    if (!std::exchange(m_hasQuit, true)) m_application.Close();
+}
+
+} // namespace vx::game
