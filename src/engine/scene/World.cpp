@@ -1,5 +1,6 @@
 #include "engine/scene/World.h"
 
+#include "engine/base/Enum.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/RoutineScheduler.h"
