@@ -25,7 +25,7 @@ class ActorAudioData;
 class ActorModifierController;
 class ActorRadialIndicatorController;
 class ActorState;
-class AudioClipBucket;
+struct AudioClipBucket;
 class BuffController;
 class CameraService;
 class FloatingTextBuilder;

@@ -24,7 +24,7 @@ class GameModeDefinition;
 class IMatch;
 class IMatchDataProvider;
 class LocalPrefabPool;
-class PlayerProfileData;
+struct PlayerProfileData;
 class StatusEffectController;
 enum class DestroyActorReason;
 
