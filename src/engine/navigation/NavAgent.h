@@ -5,6 +5,8 @@
 
 namespace vx {
 
+class NavMesh;
+
 // Walks its object over the navigation mesh of its agent type: to a destination, keeping clear of other agents, or by
 // relative moves. Enabling it puts it on the mesh and clears "stopped"; disabling it drops its path, though others
 // still walk round it. Where there is no mesh it stands still.
@@ -54,9 +56,12 @@ private:
 
     void Advance(float seconds);
     void FollowPath(float seconds);
+    void PassCorners(float reach);
     void Replan();
     void DropPath();
-    void Slide(Vec3 offset);
+    void SnapToMesh();
+    Vec3 Slide(Vec3 offset);
+    NavMesh& Mesh() const;
 
     std::string m_agentType;
     float m_radius = 0.45f;
@@ -68,8 +73,9 @@ private:
 
     bool m_stopped = false;
     std::optional<Vec3> m_destination;
+    Vec3 m_plannedDestination;
     std::vector<Vec3> m_corners; // still to be passed
-    unsigned m_plannedMeshVersion = 0;
+    unsigned m_meshVersion = 0;
     Vec3 m_pathVelocity;
     Vec3 m_travelled; // in this frame
     Vec3 m_velocity;

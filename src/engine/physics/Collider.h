@@ -6,6 +6,7 @@
 namespace vx {
 
 class RigidBody;
+struct Proxy;
 
 // The shape by which an object touches others and is found by casts. It follows the object's pose and scale, and
 // belongs to the nearest RigidBody on the object or above it; without one it never moves by itself.
@@ -34,6 +35,7 @@ public:
     bool IgnoresContacts(const Collider& other) const { return Contains(m_ignored, &other); }
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -48,7 +50,7 @@ private:
     Vec3 m_center;
     bool m_trigger = false;
     std::vector<Ref<Collider>> m_ignored;
-    Ref<struct Proxy> m_proxy;
+    Ref<Proxy> m_proxy;
 };
 
 class BoxCollider final : public Collider {

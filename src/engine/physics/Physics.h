@@ -60,5 +60,11 @@ inline std::optional<CastHit> CastRay(const Ray& ray, float maxDistance, CastFil
 // In the order in which the colliders were enabled.
 std::vector<Ref<Collider>> Overlap(const Solid& shape, CastFilter filter = {});
 
+// Raised with the layer and the place of a solid collider that came, went or changed. Listeners only take note.
+using ColliderChanges = Multicast<int, const Bounds&>;
+ColliderChanges& SolidsChanged();
+// Raises what is due now, instead of at the next step or question.
+void CatchUp();
+
 } // namespace physics
 } // namespace vx

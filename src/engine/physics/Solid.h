@@ -19,6 +19,7 @@ struct Solid {
     Bounds Enclosure() const;
     // A point inside comes back unchanged.
     Vec3 ClosestPoint(Vec3 point) const;
+    bool operator==(const Solid&) const = default;
 };
 
 } // namespace vx

@@ -91,6 +91,7 @@ std::string GameObject::Path(std::string_view separator) const {
 void GameObject::SetLayer(int layer) {
     if (layer < 0 || layer >= Layers::COUNT) Fail("there is no layer {}", layer);
     m_layer = layer;
+    Displaced();
 }
 
 void GameObject::SetActive(bool active) {
@@ -231,6 +232,7 @@ void GameObject::Place() const {
 void GameObject::InvalidatePlacement() {
     // Below a stale object everything is stale already.
     if (std::exchange(m_placementStale, true)) return;
+    Displaced();
     for (const auto& child : m_children) child->InvalidatePlacement();
 }
 

@@ -85,6 +85,9 @@ public:
     Vec3 ToLocal(Vec3 worldPoint) const;
     // Differs from its last reading whenever the world pose or scale may have changed.
     unsigned PoseVersion() const { return Placement().version; }
+    // Raised when the layer changes, and at the first change of the world pose since that was last read. Listeners only
+    // take note, and read the pose later.
+    Multicast<> Displaced;
 
     // Components. Searches match base classes and interfaces, and go depth first, own object first.
     // AddComponent needs Describe.h; `configure` runs before the component wakes.

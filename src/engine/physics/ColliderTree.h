@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+
+class btDbvt;
+struct btDbvtNode;
+
+namespace vx {
+
+// One spell of a collider being enabled. Contacts refer to it, so they end with that spell.
+struct Proxy : Tracked {
+    bool IsDetectable() const { return !body || body->DetectsCollisions(); }
+    bool HasFreeBody() const { return body && !body->IsKinematic(); }
+
+    Collider* collider = nullptr; // which removes its proxy before it goes
+    Ref<RigidBody> body;
+    std::uint64_t serial = 0; // rises with every enabling; orders everything, so that a run repeats
+    Solid solid;
+    Bounds bounds;
+    int layer = 0;
+    bool trigger = false;
+    bool stale = false;
+    btDbvtNode* leaf = nullptr;
+};
+
+// All enabled colliders of a world, in a tree of bounding boxes that catches up with their objects before each search.
+class ColliderTree final : public System {
+public:
+    using Found = std::vector<Proxy*>;
+
+    ColliderTree();
+    ~ColliderTree() override;
+
+    Proxy& Add(Collider& collider);
+    void Remove(Proxy& proxy);
+    void MarkStale(Proxy& proxy);
+    void Refresh();
+    // Worth calling now and then: a tree that grows leaf by leaf gets lopsided.
+    void Balance();
+
+    // Oldest first.
+    const std::vector<std::unique_ptr<Proxy>>& Proxies() const { return m_proxies; }
+    // The detectable colliders that may lie within `bounds`, or along its way; oldest first, and valid until the next
+    // search.
+    const Found& Within(const Bounds& bounds, CastFilter filter);
+    const Found& Along(const Bounds& bounds, Vec3 direction, float distance, CastFilter filter);
+
+    physics::ColliderChanges Changed;
+
+private:
+    void Place(Proxy& proxy);
+    template <class Reaches> const Found& Find(CastFilter filter, Reaches reaches);
+
+    std::unique_ptr<btDbvt> m_tree;
+    std::vector<std::unique_ptr<Proxy>> m_proxies;
+    std::vector<Ref<Proxy>> m_stale;
+    std::vector<const btDbvtNode*> m_unvisited;
+    Found m_found;
+    std::uint64_t m_lastSerial = 0;
+    int m_leavesWhenRebuilt = 0;
+};
+
+} // namespace vx
