@@ -27,9 +27,10 @@ void Crowd::Advance() {
     for (const Ref<NavAgent>& agent : m_agents) {
         if (agent->Object().IsActive()) m_footprints.push_back({agent, agent->Object().Position(), agent->Radius()});
     }
-    for (const Footprint& footprint : m_footprints) {
+    for (Footprint& footprint : m_footprints) {
         NavAgent& agent = *footprint.agent;
         if (agent.IsActiveAndEnabled()) Guarded(agent, [&] { agent.Advance(Time::Delta()); });
+        footprint.position = agent.Object().Position();
     }
 }
 

@@ -27,7 +27,7 @@ private:
     void Advance();
 
     std::vector<Ref<NavAgent>> m_agents;
-    std::vector<Footprint> m_footprints; // of the active ones, at the start of the frame
+    std::vector<Footprint> m_footprints; // of the active ones
 };
 
 } // namespace vx

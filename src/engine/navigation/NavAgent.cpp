@@ -113,7 +113,8 @@ void NavAgent::FollowPath(float seconds) {
         Object().SetRotation(RotateTowards(Object().Rotation(), facing, m_turnSpeed * seconds));
     }
     // It may have been jostled to the wrong side of a corner.
-    if (Length(moved) < Length(wanted) / 2) Replan();
+    const bool metEdge = Distance(moved, wanted) > Length(wanted) / 10;
+    if (metEdge && !Mesh().IsStraightWalk(Object().Position(), m_corners.front())) Replan();
 }
 
 void NavAgent::PassCorners(float reach) {

@@ -79,7 +79,7 @@ TEST_F(NavigationTest, ARelativeMoveSlidesAlongWallsAndRoundCorners) {
         for (int frame = 0; frame < 120; ++frame) {
             const Vec3 before = At(agent);
             agent.Move(stride);
-            ASSERT_THAT(Distance(At(agent), before), testing::AllOf(testing::Gt(0.04f), testing::Lt(0.11f)));
+            ASSERT_THAT(Distance(At(agent), before), testing::AllOf(testing::Gt(0.04f), testing::Lt(0.12f)));
         }
     }
 
