@@ -10,7 +10,7 @@ namespace {
 
 constexpr float PERSONAL_SPACE = 0.2f;
 constexpr float LOOK_AHEAD = 1;
-// At this, pressing a quarter of the way into someone's space cancels a full stride towards them.
+// At this, pressing a fifth of the way into someone's space cancels a full stride towards them.
 constexpr float REPULSION = 4;
 
 } // namespace
@@ -47,7 +47,7 @@ Vec3 Crowd::Avoidance(const NavAgent& agent, Vec3 heading, Vec3 goal) const {
         // Of two in the very same place, the first to move steps aside.
         const float distance = Length(offset);
         const Vec3 away = distance > 0 ? -offset / distance : right;
-        avoidance += away * REPULSION * Clamp01(1 - distance / space);
+        avoidance += away * REPULSION * Clamp01(space / distance - 1);
 
         // Step round someone who is in the way; but not round someone at the goal, which would be to circle them.
         const float aside = dot(offset, right);
