@@ -1,0 +1,121 @@
+#include "engine/audio/AudioOutput.h"
+
+#include "engine/base/Log.h"
+#include "engine/scene/Time.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+namespace vx {
+namespace {
+
+constexpr int VOICE_COUNT = 32;
+// A volley starts one clip many times at once, which would only make it louder.
+constexpr double SAME_MOMENT = 0.02;
+
+float Attenuation(const AudioSource& source, float distance) {
+    if (source.rolloff == Rolloff::Linear) return 1 - InverseLerp(source.minDistance, source.maxDistance, distance);
+    return Clamp01(source.minDistance / std::max(std::min(distance, source.maxDistance), 0.001f));
+}
+
+} // namespace
+
+AudioOutput::~AudioOutput() {
+    for (const Voice& voice : m_voices) alDeleteSources(1, &voice.id);
+    for (const auto& [clip, buffer] : m_buffers) alDeleteBuffers(1, &buffer);
+    if (m_context) {
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(m_context);
+    }
+    if (m_device) alcCloseDevice(m_device);
+}
+
+void AudioOutput::Open(Kind kind) {
+    constexpr ALCint RECORDING[]{
+        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, SAMPLE_RATE, 0};
+    m_device = kind == Kind::Speakers ? alcOpenDevice(nullptr) : alcLoopbackOpenDeviceSOFT(nullptr);
+    if (m_device) m_context = alcCreateContext(m_device, kind == Kind::Speakers ? nullptr : RECORDING);
+    if (!m_context) return LogInfo("There is no sound device, so the game runs silently.");
+
+    alcMakeContextCurrent(m_context);
+    alDistanceModel(AL_NONE); // each source has a roll-off of its own, which Place applies
+    m_voices.resize(VOICE_COUNT);
+    for (Voice& voice : m_voices) {
+        alGenSources(1, &voice.id);
+        alSourcei(voice.id, AL_SOURCE_RELATIVE, AL_TRUE);
+    }
+    World::On(Phase::Audio).Add(this, &AudioOutput::Update);
+}
+
+std::vector<Vec2> AudioOutput::Record(float seconds) {
+    std::vector<Vec2> samples(static_cast<std::size_t>(seconds * SAMPLE_RATE));
+    alcRenderSamplesSOFT(m_device, samples.data(), Count(samples));
+    return samples;
+}
+
+void AudioOutput::Start(AudioSource& source) {
+    const auto isTwin = [&](const Voice& voice) {
+        return !source.loop && voice.source && voice.clip == source.clip && Time::RealNow() - voice.startedAt < SAME_MOMENT;
+    };
+    if (m_voices.empty() || std::ranges::any_of(m_voices, isTwin)) return;
+
+    Voice& voice = FreeVoice();
+    voice = {voice.id, source, source.clip, Time::RealNow()};
+    alSourceStop(voice.id);
+    alSourcei(voice.id, AL_BUFFER, static_cast<ALint>(BufferOf(*source.clip)));
+    alSourcei(voice.id, AL_LOOPING, source.loop);
+    Place(voice);
+    alSourcePlay(voice.id);
+}
+
+void AudioOutput::Stop(const AudioSource& source) {
+    for (Voice& voice : m_voices) {
+        if (voice.source != &source) continue;
+        alSourceStop(voice.id);
+        voice.source = nullptr;
+    }
+}
+
+// When all are busy the oldest sound gives way, but never a looping one before a passing one.
+AudioOutput::Voice& AudioOutput::FreeVoice() {
+    return *std::ranges::min_element(m_voices, {}, [](const Voice& voice) {
+        const bool busy = voice.source && voice.source->IsPlaying();
+        return std::tuple(busy, busy && voice.source->loop, voice.startedAt);
+    });
+}
+
+unsigned AudioOutput::BufferOf(const AudioClip& clip) {
+    unsigned& buffer = m_buffers[&clip];
+    if (buffer == 0) {
+        const std::vector<float> samples = clip.Synthesize();
+        const std::span<const std::byte> bytes = std::as_bytes(std::span(samples));
+        alGenBuffers(1, &buffer);
+        alBufferData(buffer, AL_FORMAT_MONO_FLOAT32, bytes.data(), Count(bytes), SAMPLE_RATE);
+    }
+    return buffer;
+}
+
+void AudioOutput::Update() {
+    for (const Voice& voice : m_voices) {
+        if (voice.source && voice.source->IsPlaying()) Place(voice);
+    }
+}
+
+void AudioOutput::Place(const Voice& voice) const {
+    const AudioSource& source = *voice.source;
+    float gain = source.volume;
+    if (source.group) gain *= source.group->muted ? 0 : source.group->volume;
+    Vec3 offset;
+    if (source.spatialBlend > 0 && m_listener) {
+        const GameObject& ears = m_listener->Object();
+        offset = glm::conjugate(ears.Rotation()) * (source.Object().Position() - ears.Position());
+        gain *= Lerp(1, Attenuation(source, Length(offset)), source.spatialBlend);
+    }
+    alSourcef(voice.id, AL_GAIN, gain);
+    alSourcef(voice.id, AL_PITCH, source.pitch);
+    alSource3f(voice.id, AL_POSITION, offset.x, offset.y, -offset.z); // OpenAL looks down -Z
+}
+
+} // namespace vx

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/audio/AudioSource.h"
+
+struct ALCdevice;
+struct ALCcontext;
+
+namespace vx {
+
+// Gives playing sources a voice on the sound device. Until it is opened, or when there is no device, all is silent.
+class AudioOutput : public System {
+public:
+    enum class Kind { Speakers, Recording };
+
+    ~AudioOutput() override;
+
+    void Open(Kind kind);
+    // The next stretch of what a Recording output plays, as (left, right) at SAMPLE_RATE.
+    std::vector<Vec2> Record(float seconds);
+
+    void Start(AudioSource& source);
+    void Stop(const AudioSource& source);
+    void SetListener(AudioListener& listener) { m_listener = listener; }
+
+private:
+    struct Voice {
+        unsigned id = 0;
+        Ref<AudioSource> source;
+        Ref<AudioClip> clip;
+        double startedAt = 0;
+    };
+
+    void Update();
+    Voice& FreeVoice();
+    unsigned BufferOf(const AudioClip& clip);
+    void Place(const Voice& voice) const;
+
+    ALCdevice* m_device = nullptr;
+    ALCcontext* m_context = nullptr;
+    std::vector<Voice> m_voices;
+    std::unordered_map<const AudioClip*, unsigned> m_buffers;
+    Ref<AudioListener> m_listener;
+};
+
+} // namespace vx
