@@ -1,5 +1,6 @@
 #include "game/Application.h"
 
+#include "engine/audio/AudioOutput.h"
 #include "engine/base/Log.h"
 #include "engine/content/Content.h"
 #include "engine/content/Scenes.h"
@@ -38,6 +39,7 @@ Application::Application(const Options& options) {
         const auto kind = options.display == Display::Desktop ? Window::Kind::OnDesktop : Window::Kind::Offscreen;
         m_window = std::make_unique<Window>(TITLE, options.screenSize, kind);
     }
+    if (options.display == Display::Desktop) World::Get<AudioOutput>().Open(AudioOutput::Kind::Speakers);
     Content::Open(ContentFolder(), AllTypes());
     if (!options.firstScene.empty()) Scenes::LoadNow(options.firstScene);
 }

@@ -1,14 +1,20 @@
 #include "game/Types.h"
 
+#include "engine/animation/AnimationTypes.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/navigation/NavigationTypes.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/tween/TweenTypes.h"
 
 namespace vx::game {
 
 const TypeRegistry& AllTypes() {
     static const TypeRegistry TYPES = [] {
         TypeRegistry types;
+        RegisterAnimationTypes(types);
+        RegisterAudioTypes(types);
+        RegisterTweenTypes(types);
         RegisterPhysicsTypes(types);
         RegisterNavigationTypes(types);
         return types;

@@ -1,8 +1,8 @@
 #include "engine/animation/Animator.h"
 
+#include "engine/base/Describe.h"
 #include "engine/content/Content.h"
 #include "engine/content/ContentReader.h"
-#include "engine/content/TypeRegistry.h"
 #include "engine/scene/EventList.h"
 #include "engine/scene/Time.h"
 
@@ -37,11 +37,6 @@ private:
 
     std::vector<Ref<Animator>> m_animators;
 };
-
-void RegisterAnimationTypes(TypeRegistry& types) {
-    types.AddFolder<AnimatorGraph>("animators");
-    types.Add<Animator, AnimationClip, AnimationOverrides>();
-}
 
 void Animator::Describe(TypeBuilder<Animator>& type) {
     type.Field("graph", &Animator::graph)
@@ -157,7 +152,8 @@ void Animator::RaiseEvents(const AnimationClip& clip, float from, float to) {
             if (at > to || (at <= from && from > 0) || m_state == NO_STATE) continue;
             ContentReader reader(&Object(), &Object());
             Ref<GameObject> receiver = Object();
-            while (receiver && !CallMethod(*receiver, event.method, event.argument, reader)) receiver = receiver->Parent();
+            while (receiver && !CallMethod(*receiver, event.method, event.argument, reader))
+                receiver = receiver->Parent();
         }
     }
 }
@@ -165,7 +161,8 @@ void Animator::RaiseEvents(const AnimationClip& clip, float from, float to) {
 void Animator::FollowTransition() {
     const AnimatorGraph::State& state = graph->states[m_state];
     for (const Transition& transition : graph->anyState) {
-        if (!state.uninterruptible && (transition.target != m_state || transition.toSelf) && TryTake(transition)) return;
+        if (!state.uninterruptible && (transition.target != m_state || transition.toSelf) && TryTake(transition))
+            return;
     }
     for (const Transition& transition : state.transitions) {
         if (TryTake(transition)) return;

@@ -6,8 +6,6 @@
 
 namespace vx {
 
-class TypeRegistry;
-
 // Runs an AnimatorGraph on its object: { "graph": "@animators/Humanoid", "overrides": { ... } }. It enters the first
 // state in its first frame, and starts afresh when its object is activated again. Parameters that the graph does not
 // have are ignored and read as 0.
@@ -86,7 +84,5 @@ private:
     bool m_prepared = false;
     bool m_listed = false;
 };
-
-void RegisterAnimationTypes(TypeRegistry& types);
 
 } // namespace vx

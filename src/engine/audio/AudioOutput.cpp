@@ -22,24 +22,35 @@ float Attenuation(const AudioSource& source, float distance) {
 
 } // namespace
 
+struct AudioOutput::Connection {
+    ~Connection() {
+        if (context) {
+            alcMakeContextCurrent(nullptr);
+            alcDestroyContext(context);
+        }
+        if (device) alcCloseDevice(device);
+    }
+
+    ALCdevice* device = nullptr;
+    ALCcontext* context = nullptr;
+};
+
+AudioOutput::AudioOutput() : m_connection(std::make_unique<Connection>()) {}
+
 AudioOutput::~AudioOutput() {
     for (const Voice& voice : m_voices) alDeleteSources(1, &voice.id);
     for (const auto& [clip, buffer] : m_buffers) alDeleteBuffers(1, &buffer);
-    if (m_context) {
-        alcMakeContextCurrent(nullptr);
-        alcDestroyContext(m_context);
-    }
-    if (m_device) alcCloseDevice(m_device);
 }
 
 void AudioOutput::Open(Kind kind) {
     constexpr ALCint RECORDING[]{
         ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, SAMPLE_RATE, 0};
-    m_device = kind == Kind::Speakers ? alcOpenDevice(nullptr) : alcLoopbackOpenDeviceSOFT(nullptr);
-    if (m_device) m_context = alcCreateContext(m_device, kind == Kind::Speakers ? nullptr : RECORDING);
-    if (!m_context) return LogInfo("There is no sound device, so the game runs silently.");
+    auto& [device, context] = *m_connection;
+    device = kind == Kind::Speakers ? alcOpenDevice(nullptr) : alcLoopbackOpenDeviceSOFT(nullptr);
+    if (device) context = alcCreateContext(device, kind == Kind::Speakers ? nullptr : RECORDING);
+    if (!context) return LogInfo("There is no sound device, so the game runs silently.");
 
-    alcMakeContextCurrent(m_context);
+    alcMakeContextCurrent(context);
     alDistanceModel(AL_NONE); // each source has a roll-off of its own, which Place applies
     m_voices.resize(VOICE_COUNT);
     for (Voice& voice : m_voices) {
@@ -51,13 +62,14 @@ void AudioOutput::Open(Kind kind) {
 
 std::vector<Vec2> AudioOutput::Record(float seconds) {
     std::vector<Vec2> samples(static_cast<std::size_t>(seconds * SAMPLE_RATE));
-    alcRenderSamplesSOFT(m_device, samples.data(), Count(samples));
+    alcRenderSamplesSOFT(m_connection->device, samples.data(), Count(samples));
     return samples;
 }
 
 void AudioOutput::Start(AudioSource& source) {
     const auto isTwin = [&](const Voice& voice) {
-        return !source.loop && voice.source && voice.clip == source.clip && Time::RealNow() - voice.startedAt < SAME_MOMENT;
+        return !source.loop && voice.source && voice.clip == source.clip &&
+               Time::RealNow() - voice.startedAt < SAME_MOMENT;
     };
     if (m_voices.empty() || std::ranges::any_of(m_voices, isTwin)) return;
 

@@ -2,9 +2,6 @@
 
 #include "engine/audio/AudioSource.h"
 
-struct ALCdevice;
-struct ALCcontext;
-
 namespace vx {
 
 // Gives playing sources a voice on the sound device. Until it is opened, or when there is no device, all is silent.
@@ -12,6 +9,7 @@ class AudioOutput : public System {
 public:
     enum class Kind { Speakers, Recording };
 
+    AudioOutput();
     ~AudioOutput() override;
 
     void Open(Kind kind);
@@ -23,6 +21,7 @@ public:
     void SetListener(AudioListener& listener) { m_listener = listener; }
 
 private:
+    struct Connection;
     struct Voice {
         unsigned id = 0;
         Ref<AudioSource> source;
@@ -35,8 +34,7 @@ private:
     unsigned BufferOf(const AudioClip& clip);
     void Place(const Voice& voice) const;
 
-    ALCdevice* m_device = nullptr;
-    ALCcontext* m_context = nullptr;
+    std::unique_ptr<Connection> m_connection;
     std::vector<Voice> m_voices;
     std::unordered_map<const AudioClip*, unsigned> m_buffers;
     Ref<AudioListener> m_listener;

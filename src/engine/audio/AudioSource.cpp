@@ -1,15 +1,10 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/audio/AudioOutput.h"
-#include "engine/content/TypeRegistry.h"
+#include "engine/base/Describe.h"
 #include "engine/scene/Time.h"
 
 namespace vx {
-
-void RegisterAudioTypes(TypeRegistry& types) {
-    types.AddFolder<AudioClip>("sounds");
-    types.Add<AudioSource, AudioListener, MixerGroup>();
-}
 
 void MixerGroup::Describe(TypeBuilder<MixerGroup>& type) {
     type.Field("volume", &MixerGroup::volume).Field("muted", &MixerGroup::muted);

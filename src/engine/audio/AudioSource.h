@@ -5,8 +5,6 @@
 
 namespace vx {
 
-class TypeRegistry;
-
 // A volume control shared by many sources.
 class MixerGroup : public Asset {
 public:
@@ -53,7 +51,5 @@ class AudioListener : public Component {
 protected:
     void OnEnable() override;
 };
-
-void RegisterAudioTypes(TypeRegistry& types);
 
 } // namespace vx

@@ -64,14 +64,13 @@ void WiredCall::Invoke(const std::any& raisedWith) const {
     receiver->As<Component>()->SetEnabled(std::any_cast<bool>(argument));
 }
 
-bool CallMethod(GameObject& object, std::string_view name, const Node& argument) {
+bool CallMethod(GameObject& object, std::string_view name, const Node& argument, Reader& reader) {
     bool called = false;
     for (const Ref<Component>& component : object.GetComponents<Component>()) {
         const Bound<Method> method = component->FindMethod(name);
         if (!method) continue;
         called = true;
-        Reader plainValues;
-        Guarded(*component, [&] { method.member->Call(method.owner, method.member->ReadArgument(argument, plainValues)); });
+        Guarded(*component, [&] { method.member->Call(method.owner, method.member->ReadArgument(argument, reader)); });
     }
     return called;
 }

@@ -54,6 +54,6 @@ template <class... Args> struct Codec<EventList<Args...>> {
 
 // Calls the declared method of that name on each of the object's components that has one, and says whether any had.
 // This is how clip events arrive.
-bool CallMethod(GameObject& object, std::string_view method, const Node& argument = {});
+bool CallMethod(GameObject& object, std::string_view method, const Node& argument, Reader& reader);
 
 } // namespace vx

@@ -1,10 +1,8 @@
 #include "engine/tween/TweenAnimation.h"
 
-#include "engine/content/TypeRegistry.h"
+#include "engine/base/Describe.h"
 
 namespace vx {
-
-void RegisterTweenTypes(TypeRegistry& types) { types.Add<TweenAnimation>(); }
 
 void TweenAnimation::Describe(TypeBuilder<TweenAnimation>& type) {
     type.Field("property", &TweenAnimation::m_path)

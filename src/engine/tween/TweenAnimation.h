@@ -7,8 +7,6 @@
 
 namespace vx {
 
-class TypeRegistry;
-
 // A tween of one property of its object, set up in content: the simplest way to make something spin, bob or fade.
 //
 //     "TweenAnimation": { "property": "position.y", "to": 0.3, "duration": 1, "loops": -1, "loop": "Yoyo" }
@@ -45,7 +43,5 @@ private:
     Vec4 m_start, m_end;
     Tween m_tween;
 };
-
-void RegisterTweenTypes(TypeRegistry& types);
 
 } // namespace vx

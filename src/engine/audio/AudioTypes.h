@@ -1,0 +1,9 @@
+#pragma once
+
+namespace vx {
+
+class TypeRegistry;
+
+void RegisterAudioTypes(TypeRegistry& types);
+
+} // namespace vx
