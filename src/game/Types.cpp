@@ -6,6 +6,7 @@
 #include "engine/navigation/NavigationTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/tween/TweenTypes.h"
+#include "engine/ui/ToolkitTypes.h"
 
 namespace vx::game {
 
@@ -17,6 +18,7 @@ const TypeRegistry& AllTypes() {
         RegisterTweenTypes(types);
         RegisterPhysicsTypes(types);
         RegisterNavigationTypes(types);
+        RegisterToolkitTypes(types);
         return types;
     }();
     return TYPES;

@@ -1,5 +1,7 @@
 #include "drive/Driver.h"
 
+#include "drive/Screen.h"
+#include "drive/TouchCommands.h"
 #include "engine/base/Log.h"
 #include "engine/content/Scenes.h"
 #include "engine/platform/Device.h"
@@ -12,10 +14,21 @@
 
 namespace vx::game {
 
+namespace {
+
+Json ListOf(const std::vector<std::string>& texts) {
+    Json list = Json::List();
+    for (const std::string& text : texts) list.Add(text);
+    return list;
+}
+
+} // namespace
+
 // Each command reports its failure by throwing.
 
 void AnswerState(Driver& driver, Arguments&, Json& answer) {
     answer.Set("scene", Scenes::Current());
+    answer.Set("texts", ListOf(VisibleTexts())).Set("buttons", ListOf(VisibleButtons()));
 
     answer.Set("timeScale", Time::Scale());
 
@@ -27,7 +40,8 @@ namespace {
 void WaitFor(Driver& driver, Arguments& arguments, Json&) {
     const float seconds = arguments.Number();
     const std::string text = arguments.Rest();
-    if (!driver.StepUntil(seconds, [&] { return Scenes::Current() == text; })) Fail("\"{}\" did not appear", text);
+    if (!driver.StepUntil(seconds, [&] { return Scenes::Current() == text || IsTextVisible(text); }))
+        Fail("\"{}\" did not appear", text);
 }
 
 void PressKey(Driver& driver, Arguments& arguments, Json&) {
@@ -37,10 +51,13 @@ void PressKey(Driver& driver, Arguments& arguments, Json&) {
 
 const std::map<std::string_view, void (*)(Driver&, Arguments&, Json&)> COMMANDS{
     {"clock", [](Driver& driver, Arguments& arguments, Json&) { driver.AdvanceClock(arguments.Number()); }},
+    {"drag", DragCommand},
     {"key", PressKey},
     {"quit", [](Driver& driver, Arguments&, Json&) { driver.Quit(); }},
     {"state", AnswerState},
     {"step", [](Driver& driver, Arguments& arguments, Json&) { driver.Step(arguments.Number()); }},
+    {"tap", TapCommand},
+    {"type", TypeCommand},
     {"wait", WaitFor},
 };
 

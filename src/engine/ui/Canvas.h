@@ -17,6 +17,9 @@ public:
     static Vec2 ScreenSize();
     static float PixelsPerUnit();
 
+    bool IsRoot() const;
+    // What the rectangle of a root canvas anchors in.
+    Rect Surroundings() const { return {{}, m_inWorld ? Vec2(0) : ScreenSize()}; }
     bool IsInWorld() const { return m_inWorld; }
     bool FacesCamera() const { return m_facesCamera; }
     int SortingOrder() const { return m_sortingOrder; }

@@ -29,6 +29,8 @@ public:
 
 private:
     void PaintFilled(Brush& brush, const Rect& area) const;
+    void PaintSector(Brush& brush, const Rect& area) const;
+    void PaintShine(Brush& brush, const Rect& area, float progress) const;
     void PaintWhole(Brush& brush, const Rect& area) const;
 
     Ref<Sprite> m_sprite;

@@ -23,7 +23,6 @@ public:
     bool IsHorizontal() const { return m_horizontal; }
 
     void OnPointerDown(const PointerEvent& event) override;
-    void OnPointerUp(const PointerEvent& event) override;
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
@@ -35,6 +34,7 @@ protected:
     void OnDisable() override;
     void LateUpdate() override;
     int Axis() const { return m_horizontal ? 0 : 1; }
+    float Window() const { return UiRect::AreaOf(Object()).Size()[Axis()]; }
     // Where to settle when a fling would coast to `offset`; nothing to let it coast.
     virtual std::optional<float> SnapOffset(float /*offset*/) const { return std::nullopt; }
 
@@ -53,9 +53,9 @@ private:
     std::optional<int> m_finger;
 };
 
-// A scrolling list or grid of any length that keeps only its visible cells, as copies of an "item" template. Cells
-// are "cellSize" large, "spacing" apart, and "lanes" abreast (0: as many as fit). With "snap" it always settles with
-// an item in the middle. A subclass says how many items there are and fills the cells.
+// A scrolling list or grid of any length that keeps only its visible cells, as copies of an "item" template with a
+// UiRect. Cells are "cellSize" large, "spacing" apart, and "lanes" abreast (0: as many as fit). With "snap" it always
+// settles with an item in the middle. A subclass says how many items there are and fills the cells.
 class RecyclingList : public ScrollView {
 public:
     static void Describe(TypeBuilder<RecyclingList>& type);
@@ -86,7 +86,6 @@ private:
     int Lanes() const;
     int LineCount() const;
     float Pitch() const { return m_cellSize[Axis()] + m_spacing[Axis()]; }
-    float Window() const;
     float Lead() const;
     int LineAtMiddle(float offset) const;
     float OffsetOf(int index) const;

@@ -44,15 +44,17 @@ public:
 
     Rect Area() const;
     Vec2 Size() const { return Area().Size(); }
-    void SetSize(Vec2 size);
+    void SetSize(Vec2 size) { m_size = size; }
+    // One axis of the size; says whether that changed it.
+    bool SetLength(int axis, float length) { return std::exchange(m_size[axis], length) != length; }
     // From the anchor to the pivot.
     Vec2 AnchoredPosition() const;
     void SetAnchoredPosition(Vec2 position);
     const Anchor& Anchors() const { return m_anchor; }
     void SetAnchors(Vec2 min, Vec2 max);
     Vec2 Pivot() const;
-    void SetPivot(Vec2 pivot);
-    void SetMargin(const Insets& margin);
+    void SetPivot(Vec2 pivot) { m_pivot = pivot; }
+    void SetMargin(const Insets& margin) { m_margin = margin; }
 
     // Brings this rectangle and everything below it up to date now, instead of late in the frame.
     void LayOut();
@@ -65,6 +67,8 @@ private:
     void OnEnable() override;
     Rect Frame() const;
     Rect SpanIn(const Rect& frame) const;
+    Rect AreaIn(const Rect& frame) const;
+    float DefaultPivot(int axis) const { return m_anchor.Stretches(axis) ? 0.5f : m_anchor.min[axis]; }
     Vec2 OriginIn(const Rect& frame) const;
     bool WasMoved() const;
     void Place(const Rect& frame);

@@ -1,0 +1,74 @@
+#include "engine/render/Atlas.h"
+
+#include "engine/render/Gl.h"
+
+namespace vx {
+namespace {
+
+constexpr int FIRST_SIZE = 2048;
+constexpr int LARGEST_SIZE = 4096;
+constexpr int SHELF_STEP = 8;
+
+// Repeats the outermost pixels once, so that filtering never reaches a neighbour.
+std::vector<std::uint8_t> PaddedAndPremultiplied(const Bitmap& bitmap) {
+    std::vector<std::uint8_t> padded((bitmap.width + 2) * (bitmap.height + 2) * 4);
+    std::uint8_t* out = padded.data();
+    for (int y = -1; y <= bitmap.height; ++y) {
+        const std::uint8_t* const row = &bitmap.pixels[std::clamp(y, 0, bitmap.height - 1) * bitmap.width * 4];
+        for (int x = -1; x <= bitmap.width; ++x) {
+            const std::uint8_t* const pixel = row + std::clamp(x, 0, bitmap.width - 1) * 4;
+            for (int channel = 0; channel < 3; ++channel) *out++ = pixel[channel] * pixel[3] / 255;
+            *out++ = pixel[3];
+        }
+    }
+    return padded;
+}
+
+} // namespace
+
+Atlas::Atlas() { StartOver(); }
+
+Atlas::~Atlas() = default;
+
+unsigned Atlas::Texture() const { return m_texture->Id(); }
+
+void Atlas::StartOver() {
+    m_shelves.clear();
+    m_regions.clear();
+    GLint limit = FIRST_SIZE;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
+    const int size = std::clamp(m_size * 2, FIRST_SIZE, std::min(limit, LARGEST_SIZE));
+    if (std::exchange(m_size, size) != size) m_texture = std::make_unique<gl::Texture>(glm::ivec2(size));
+}
+
+std::optional<Atlas::Region> Atlas::Find(const Key& key) const {
+    const auto found = m_regions.find(key);
+    return found == m_regions.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::optional<Atlas::Region> Atlas::Add(const Key& key, const Picture& picture) {
+    const glm::ivec2 size{picture.bitmap.width, picture.bitmap.height};
+    const auto corner = Reserve(size + 2);
+    if (!corner) return std::nullopt;
+
+    m_texture->Write(*corner, size + 2, PaddedAndPremultiplied(picture.bitmap).data());
+    const Vec2 topLeft = Vec2(*corner + 1) / static_cast<float>(m_size);
+    const Vec2 bottomRight = Vec2(*corner + 1 + size) / static_cast<float>(m_size);
+    return m_regions[key] = {{{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}},
+                             {picture.origin, picture.origin + Vec2(size)}};
+}
+
+std::optional<glm::ivec2> Atlas::Reserve(glm::ivec2 size) {
+    const int height = (size.y + SHELF_STEP - 1) / SHELF_STEP * SHELF_STEP;
+    auto shelf = std::ranges::find_if(m_shelves, [&](const Shelf& candidate) {
+        return candidate.height >= height && candidate.height <= height * 3 / 2 && candidate.used + size.x <= m_size;
+    });
+    if (shelf == m_shelves.end()) {
+        const int y = m_shelves.empty() ? 0 : m_shelves.back().y + m_shelves.back().height;
+        if (y + height > m_size || size.x > m_size) return std::nullopt;
+        shelf = m_shelves.insert(shelf, {y, height, 0});
+    }
+    return glm::ivec2(std::exchange(shelf->used, shelf->used + size.x), shelf->y);
+}
+
+} // namespace vx

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/render/Sprite.h"
+
+#include <map>
+#include <utility>
+
+namespace vx {
+
+namespace gl {
+class Texture;
+}
+
+// One texture that small pictures are packed into as they are needed, with premultiplied alpha.
+class Atlas {
+public:
+    // Whatever a picture was made from, and which form of it this is.
+    using Key = std::pair<const void*, std::uint64_t>;
+
+    struct Picture {
+        Bitmap bitmap;
+        Vec2 origin; // of its bottom left corner, in pixels
+    };
+    struct Region {
+        Rect uv; // min belongs to the bottom left
+        Rect box;
+    };
+
+    static constexpr int MAX_PICTURE_SIZE = 1280;
+
+    Atlas();
+    ~Atlas();
+
+    unsigned Texture() const;
+    std::optional<Region> Find(const Key& key) const;
+    // Nothing when it is full.
+    std::optional<Region> Add(const Key& key, const Picture& picture);
+    // Forgets every picture, and grows if it still may.
+    void StartOver();
+
+private:
+    struct Shelf {
+        int y, height, used;
+    };
+
+    std::optional<glm::ivec2> Reserve(glm::ivec2 size);
+
+    std::unique_ptr<gl::Texture> m_texture;
+    int m_size = 0;
+    std::vector<Shelf> m_shelves;
+    std::map<Key, Region> m_regions;
+};
+
+} // namespace vx
