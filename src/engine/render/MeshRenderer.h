@@ -1,11 +1,9 @@
 #pragma once
 
-#include "engine/render/Palette.h"
+#include "engine/render/Model.h"
 #include "engine/render/Renderable.h"
 
 namespace vx {
-
-class Model;
 
 enum class Material {
     Solid,    // lit; see-through where its colour is
@@ -30,11 +28,11 @@ protected:
     void OnEnable() override;
 
 private:
-    std::vector<Color> PaintedColors() const;
+    Palette Overrides() const;
 
     Ref<Model> m_model;
     Palette m_palette;
-    mutable std::vector<Color> m_colors; // worked out when first drawn, by when the object has found its parent
+    mutable std::vector<Coat> m_coats; // worked out when first drawn, by when the object has found its parent
     double m_enabledAt = 0;
 };
 

@@ -8,6 +8,8 @@ namespace vx {
 // Colours by name. In content: { "coat": "#c33" }, a model whose palette is meant ("@models/palettes/Yard"), or a list
 // of those. What a file gives is added to what its base gave.
 struct Palette {
+    std::optional<Color> Find(std::string_view name) const;
+
     std::map<std::string, Color, std::less<>> colors;
 };
 

@@ -22,12 +22,15 @@ enum class Shape { Square, Dot, Disc, Ring, Puff, Star, Splat, Zone, Beam };
 // How a flat picture is turned: to the camera, lying in the object's XZ plane, or standing in its XY plane.
 enum class Facing { Camera, Flat, Upright };
 
+// What lies flat is drawn this far above its place, to stay clear of the floor and its markings.
+inline constexpr float DECAL_LIFT = 0.05f;
+
 // The base of every component that is drawn. SetEnabled shows and hides it.
 class Renderable : public Component, public MaterialParameters {
 public:
     static void Describe(TypeBuilder<Renderable>& type);
 
-    // The box around what it draws, in the world.
+    // The box around what it draws, in the world. For particles and ribbons it is only the place of their object.
     virtual Bounds WorldBounds() const;
     virtual void Draw(DrawList& list) const = 0;
 

@@ -1,0 +1,231 @@
+#include "engine/render/DrawList.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Roster.h"
+#include "engine/render/Sprite.h"
+
+namespace vx {
+namespace {
+
+constexpr float HIT_FLASH_SECONDS = 0.2f;
+constexpr float HIT_FLASH_STRENGTH = 0.9f;
+constexpr float RIPPLE_SECONDS = 0.45f;
+
+// What stays below this height receives shadows, if it is also flat or wide: a floor or a marking, but not a foot.
+constexpr float GROUND_HEIGHT = 0.2f;
+constexpr float FLAT_THICKNESS = 0.08f;
+constexpr float GROUND_WIDTH = 1.2f;
+
+constexpr float SHADOW_SPREAD = 0.16f; // around what stands on the ground, so that its sunny side is grounded too
+constexpr float SHADOW_FADE_HEIGHT = 9;
+constexpr float FAINTEST_SHADOW = 0.4f;
+constexpr float LOWEST_SUN = 0.3f;
+constexpr int LAMP_SIDES = 16;
+
+// How the shaders' bytes are scaled.
+constexpr float LARGEST_PATTERN = 255.0f / 16;
+constexpr float RIPPLE_REACH = 4;
+constexpr float ATLAS_SHAPE = -1;
+
+glm::u8vec4 Bytes(Vec4 values) { return glm::clamp(values, 0.0f, 1.0f) * 255.0f + 0.5f; }
+
+glm::u8vec4 Premultiplied(Color color, float additive) {
+    return Bytes(Vec4(color.r, color.g, color.b, 1 - additive) * Clamp01(color.a));
+}
+
+bool IsGround(const Bounds& bounds) {
+    const Vec3 size = bounds.Size();
+    return bounds.max.y <= GROUND_HEIGHT && (size.y <= FLAT_THICKNESS || std::max(size.x, size.z) >= GROUND_WIDTH);
+}
+
+Finish FinishOf(const ModelInstance& instance, float opacity, const Bounds& bounds) {
+    switch (instance.material) {
+    case Material::Additive: return Finish::Additive;
+    case Material::Shield: return Finish::Shield;
+    case Material::Ripple: return Finish::Ripple;
+    case Material::Solid: break;
+    }
+    if (instance.parameters.death > 0) return Finish::Dissolving;
+    if (opacity < 1) return Finish::SeeThrough;
+    return IsGround(bounds) ? Finish::Ground : Finish::Plain;
+}
+
+float FlashOf(float secondsSinceHit) {
+    if (secondsSinceHit <= 0) return 0;
+    const float progress = Clamp01(secondsSinceHit / HIT_FLASH_SECONDS);
+    return HIT_FLASH_STRENGTH * (1 - progress * progress);
+}
+
+// Of a mesh whose points are the batch's latest vertices, adds the triangles that face a viewer.
+template <class Vertex> void AddFacing(Batch<Vertex>& batch, const Mesh& mesh, Vec3 viewer, bool mirrored) {
+    const auto first = static_cast<std::uint32_t>(batch.vertices.size() - mesh.points.size());
+    const Vertex* const vertices = batch.vertices.data() + first;
+    for (const auto [a, b, c] : mesh.triangles) {
+        const Vec3 corner = vertices[a].position;
+        const Vec3 area = glm::cross(vertices[b].position - corner, vertices[c].position - corner);
+        if ((glm::dot(area, viewer - corner) > 0) == mirrored) continue;
+        for (const std::uint32_t index : {a, b, c}) batch.indices.push_back(first + index);
+    }
+}
+
+void AddQuadIndices(std::vector<std::uint32_t>& indices, std::uint32_t first) {
+    for (const std::uint32_t corner : {0, 1, 2, 2, 1, 3}) indices.push_back(first + corner);
+}
+
+} // namespace
+
+struct DrawList::Placement {
+    glm::mat4x3 points;
+    glm::mat3 normals;
+    bool mirrored;
+};
+
+void DrawList::Gather(const Camera& camera) {
+    Begin(camera);
+    for (const Ref<Renderable>& renderable : Roster<Renderable>::All()) {
+        if (camera.layers.Has(renderable->Object().Layer())) renderable->Draw(*this);
+    }
+    for (const Ref<Light>& light : Roster<Light>::All()) {
+        if (camera.layers.Has(light->Object().Layer())) AddLamp(*light);
+    }
+    SortEffects();
+}
+
+void DrawList::Begin(const Camera& camera) {
+    for (auto& [kind, batch] : surfaces) batch.Clear();
+    effects.Clear();
+    ground.Clear();
+    sprites.clear();
+    lamps.clear();
+    m_effectGroups.clear();
+
+    daylight = Sun::Current();
+    daylight.direction = Normalized(daylight.direction);
+    m_shadowPerHeight = Flat(daylight.direction) / std::max(-daylight.direction.y, LOWEST_SUN);
+    m_eye = camera.Object().Position();
+    m_eyeRotation = camera.Object().Rotation();
+    const Mat4 rows = glm::transpose(camera.ViewProjection());
+    m_sides = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1], rows[3] - rows[1]};
+}
+
+bool DrawList::Sees(const Bounds& bounds) const {
+    const Vec4 center(bounds.Center(), 1);
+    const Vec3 half = bounds.Size() / 2.0f;
+    return std::ranges::all_of(m_sides, [&](Vec4 side) {
+        return glm::dot(side, center) + glm::dot(glm::abs(Vec3(side)), half) >= 0;
+    });
+}
+
+Vec3 DrawList::ShadowOf(Vec3 point) const { return Flat(point) + m_shadowPerHeight * std::max(point.y, 0.0f); }
+
+Bounds DrawList::ShadowOf(const Bounds& bounds) const {
+    const Vec3 cast = m_shadowPerHeight * std::max(bounds.max.y, 0.0f);
+    return {Flat(bounds.min) + glm::min(cast, 0.0f) - SHADOW_SPREAD, Flat(bounds.max) + glm::max(cast, 0.0f) + SHADOW_SPREAD};
+}
+
+void DrawList::Add(const ModelInstance& instance) {
+    const Bounds extent = Transformed(instance.model.Extent(), instance.matrix);
+    const float presence = Clamp01(instance.parameters.color.a) * (1 - instance.parameters.death);
+    const bool casts = instance.castsShadow && instance.material == Material::Solid;
+    if (presence <= 0 || !(Sees(extent) || (casts && Sees(ShadowOf(extent))))) return;
+
+    const Placement placement{instance.matrix, NormalMatrix(instance.matrix), IsMirroring(instance.matrix)};
+    const std::vector<Piece>& pieces = instance.model.Pieces();
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const Bounds bounds = Transformed(pieces[i].bounds, instance.matrix);
+        if (Sees(bounds)) AddPiece(pieces[i], instance.coats[i], bounds, instance, placement);
+        if (casts && bounds.max.y > GROUND_HEIGHT && Sees(ShadowOf(bounds))) {
+            AddShadow(pieces[i].silhouette, bounds, presence * instance.coats[i].color.a, placement);
+        }
+    }
+}
+
+void DrawList::AddPiece(const Piece& piece, const Coat& coat, const Bounds& bounds, const ModelInstance& instance,
+                        const Placement& placement) {
+    const MaterialParameters& parameters = instance.parameters;
+    const Color tint = piece.glow > 0 ? parameters.color * parameters.emissive : parameters.color;
+    const Color color = coat.color * tint;
+    const float flash = FlashOf(parameters.hit);
+    const auto flashed = [&](Color own, float last) { return Bytes(Lerp(own, Color{}, flash).WithAlpha(last).ToVec4()); };
+    const Finish finish = FinishOf(instance, color.a, bounds);
+    const float amount = Clamp01(finish == Finish::Dissolving ? parameters.death : color.a);
+
+    SurfaceVertex vertex{.color = flashed(color, std::max(piece.glow, flash)),
+                         .detail = flashed(coat.patternColor * tint, piece.patternSize / LARGEST_PATTERN)};
+    Batch<SurfaceVertex>& batch = surfaces[{finish, piece.pattern}];
+    for (const auto& [position, normal] : piece.mesh.points) {
+        vertex.position = placement.points * Vec4(position, 1);
+        vertex.normal = Vec4(Normalized(placement.normals * normal), amount) * 127.0f;
+        if (finish == Finish::Ripple) {
+            const Vec3 way = (vertex.position - parameters.sphereCenter) / (parameters.sphereRadius * RIPPLE_REACH);
+            vertex.detail = Bytes({way * 0.5f + 0.5f, instance.age / RIPPLE_SECONDS});
+        }
+        batch.vertices.push_back(vertex);
+    }
+    AddFacing(batch, piece.mesh, m_eye, placement.mirrored);
+}
+
+void DrawList::AddShadow(const Mesh& silhouette, const Bounds& bounds, float strength, const Placement& placement) {
+    const Vec3 center = bounds.Center();
+    const float spread = bounds.min.y < GROUND_HEIGHT ? SHADOW_SPREAD : 0;
+    for (const Mesh::Point& point : silhouette.points) {
+        const Vec3 position = placement.points * Vec4(point.position, 1);
+        const float darkness = strength * std::max(1 - position.y / SHADOW_FADE_HEIGHT, FAINTEST_SHADOW);
+        const Vec3 outward = glm::clamp(Flat(position - center), -spread, spread);
+        ground.vertices.push_back({ShadowOf(position) + outward, Bytes({0, 0, 0, darkness})});
+    }
+    AddFacing(ground, silhouette, center + UP * SHADOW_FADE_HEIGHT, placement.mirrored);
+}
+
+void DrawList::AddLamp(const Light& light) {
+    const Vec3 position = light.Object().Position();
+    if (light.intensity <= 0 || light.range <= 0 || !Sees({position - light.range, position + light.range})) return;
+    const Vec3 color = Vec3(light.color.ToVec4()) * light.intensity;
+    lamps.push_back({position, light.range, color});
+
+    const float height = Clamp01(std::abs(position.y) / light.range);
+    const float radius = light.range * std::sqrt(1 - height * height);
+    const std::uint32_t center = ground.NextIndex();
+    ground.vertices.push_back({Flat(position), Bytes({color * (1 - height * height), 0})});
+    for (std::uint32_t side = 0; side < LAMP_SIDES; ++side) {
+        const Vec3 out = AngleAxis(360.0f * static_cast<float>(side) / LAMP_SIDES, UP) * FORWARD;
+        ground.vertices.push_back({Flat(position) + out * radius, {}});
+        ground.indices.insert(ground.indices.end(), {center, center + 1 + side, center + 1 + (side + 1) % LAMP_SIDES});
+    }
+}
+
+void DrawList::BeginEffect(Vec3 position, int order) {
+    m_effectGroups.push_back({order, -Distance(position, m_eye), effects.indices.size(), effects.indices.size()});
+}
+
+void DrawList::Add(const EffectQuad& quad, const Sprite* sprite) {
+    const Vec3 reach = glm::abs(quad.right) + glm::abs(quad.up);
+    if (quad.color.a <= 0 || !Sees({quad.center - reach, quad.center + reach})) return;
+    if (sprite) sprites.push_back({sprite, effects.NextIndex()});
+    AddQuadIndices(effects.indices, effects.NextIndex());
+    for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+        effects.vertices.push_back({quad.center + quad.right * corner.x + quad.up * corner.y,
+                                    sprite ? corner * 0.5f + 0.5f : corner, Premultiplied(quad.color, quad.additive),
+                                    sprite ? ATLAS_SHAPE : static_cast<float>(quad.shape)});
+    }
+    m_effectGroups.back().endIndex = effects.indices.size();
+}
+
+void DrawList::AddRibbonEdge(Vec3 center, Vec3 across, Color color, float additive, Shape shape, bool joined) {
+    if (joined) AddQuadIndices(effects.indices, effects.NextIndex() - 2);
+    for (const float side : {-1.0f, 1.0f}) {
+        effects.vertices.push_back({center + across * side, {side, 0}, Premultiplied(color, additive), static_cast<float>(shape)});
+    }
+    m_effectGroups.back().endIndex = effects.indices.size();
+}
+
+void DrawList::SortEffects() {
+    std::ranges::stable_sort(m_effectGroups, {}, [](const EffectGroup& group) { return std::pair(group.order, group.nearness); });
+    m_sortedIndices.clear();
+    for (const EffectGroup& group : m_effectGroups) {
+        m_sortedIndices.insert(m_sortedIndices.end(), effects.indices.data() + group.firstIndex, effects.indices.data() + group.endIndex);
+    }
+    effects.indices.swap(m_sortedIndices);
+}
+
+} // namespace vx
