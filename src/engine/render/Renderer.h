@@ -3,11 +3,14 @@
 #include "engine/render/Picture.h"
 #include "engine/scene/World.h"
 
+#include <map>
+
 namespace vx {
 
 class Camera;
 class RenderTexture;
 class ScenePainter;
+struct Easel;
 
 // What the latest frame cost, in all of its passes and with the overlay.
 struct FrameStatistics : System {
@@ -33,10 +36,11 @@ public:
 
     // The screen as it would look now, with the overlay.
     Picture Capture();
-    // What one camera sees now: at the size of its render texture, or else of the screen.
+    // What one camera sees now, without the overlay. A render texture is read at the resolution of the quality level.
     Picture Capture(const Camera& camera);
 
-    // The OpenGL name of the texture, whose colours are premultiplied and whose first row is the bottom one.
+    // The OpenGL name of the texture, whose colours are premultiplied and whose first row is the bottom one; 0
+    // until a camera has drawn into it.
     unsigned TextureOf(const RenderTexture& texture);
 
     // Raised in every drawn frame, also without a camera. The window's framebuffer is bound and holds the scene; the
@@ -44,11 +48,10 @@ public:
     Multicast<> DrawOverlay;
 
 private:
-    struct Canvas;
-    Canvas& CanvasOf(const RenderTexture& texture);
+    Easel& Paint(const Camera& camera);
 
     std::unique_ptr<ScenePainter> m_painter;
-    std::vector<std::unique_ptr<Canvas>> m_canvases;
+    std::map<const RenderTexture*, std::unique_ptr<Easel>> m_easels; // the screen's is under null
     bool m_drawingEveryFrame = true;
 };
 

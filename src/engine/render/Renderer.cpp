@@ -1,0 +1,79 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/platform/Device.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Roster.h"
+#include "engine/render/ScenePainter.h"
+
+namespace vx {
+namespace {
+
+glm::ivec2 ScreenSize() { return glm::max(Device::Current().screenSize, 1.0f); }
+
+Picture ReadPixels(GLuint framebuffer, glm::ivec2 size) {
+    Picture picture{size.x, size.y, std::vector<std::uint8_t>(static_cast<std::size_t>(size.x * size.y) * 4)};
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
+    return picture;
+}
+
+void ClearScreen() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, ScreenSize().x, ScreenSize().y);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+} // namespace
+
+Renderer* Renderer::Find() { return Roster<Renderer>::All().empty() ? nullptr : Roster<Renderer>::All().front().Get(); }
+
+Renderer::Renderer() : m_painter(std::make_unique<ScenePainter>()) {
+    Roster<Renderer>::Add(*this);
+    World::On(Phase::Draw).Add(this, [this] {
+        if (m_drawingEveryFrame) DrawFrame();
+    });
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::DrawFrame() {
+    World::Get<FrameStatistics>() = {};
+    for (const Ref<Camera>& camera : Roster<Camera>::All()) {
+        if (camera->target) Paint(*camera);
+    }
+    if (const Ref<Camera> camera = Camera::Main()) {
+        m_painter->Present(Paint(*camera), ScreenSize());
+    } else {
+        ClearScreen();
+    }
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    DrawOverlay();
+}
+
+Picture Renderer::Capture() {
+    DrawFrame();
+    return ReadPixels(0, ScreenSize());
+}
+
+Picture Renderer::Capture(const Camera& camera) {
+    Easel& easel = Paint(camera);
+    if (camera.target) return ReadPixels(easel.scene.Id(), easel.scene.Size());
+    m_painter->Present(easel, ScreenSize());
+    return ReadPixels(0, ScreenSize());
+}
+
+unsigned Renderer::TextureOf(const RenderTexture& texture) {
+    const auto easel = m_easels.find(&texture);
+    return easel == m_easels.end() ? 0 : easel->second->scene.Picture().Id();
+}
+
+Easel& Renderer::Paint(const Camera& camera) {
+    std::unique_ptr<Easel>& easel = m_easels[camera.target];
+    if (!easel || !easel->Suits(camera.PixelSize())) easel = std::make_unique<Easel>(camera.PixelSize());
+    m_painter->Paint(camera, *easel);
+    return *easel;
+}
+
+} // namespace vx

@@ -1,0 +1,194 @@
+#include "engine/render/ScenePainter.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/PostProcess.h"
+#include "engine/render/Quality.h"
+
+namespace vx {
+namespace {
+
+constexpr std::size_t MAX_LAMPS = 6; // of those that light objects; the ground takes any number
+constexpr float SPRITE_PIXELS = 256; // along the longer side
+constexpr float BLOOM_DETAIL = 0.2f;
+constexpr int BLOOM_BLURS = 3;
+
+glm::ivec2 Scaled(Vec2 pixels, float share) { return glm::max(glm::round(pixels * share), 1.0f); }
+Vec3 Rgb(Color color) { return color.ToVec4(); }
+
+void Clear(Color color) {
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+template <class Vertex> void DrawBatch(const gl::Stream& stream, const Batch<Vertex>& batch) {
+    if (batch.indices.empty()) return;
+    stream.Send(batch.vertices, batch.indices);
+    stream.Draw(0, batch.indices.size());
+}
+
+} // namespace
+
+Easel::Easel(Vec2 pixels)
+    : madeForPixels(pixels), madeForLevel(Quality::Level()),
+      scene(Scaled(pixels, Quality::Current().resolution), true, Quality::Current().samples),
+      groundLight(Scaled(pixels, Quality::Current().shadowDetail)), bloom(Scaled(pixels, BLOOM_DETAIL)) {}
+
+bool Easel::Suits(Vec2 pixels) const { return pixels == madeForPixels && Quality::Level() == madeForLevel; }
+
+ScenePainter::ScenePainter()
+    : m_surfaceStream(sizeof(SurfaceVertex), {{3, GL_FLOAT, offsetof(SurfaceVertex, position)},
+                                              {4, GL_BYTE, offsetof(SurfaceVertex, normal)},
+                                              {4, GL_UNSIGNED_BYTE, offsetof(SurfaceVertex, color)},
+                                              {4, GL_UNSIGNED_BYTE, offsetof(SurfaceVertex, detail)}}),
+      m_effectStream(sizeof(EffectVertex), {{3, GL_FLOAT, offsetof(EffectVertex, position)},
+                                            {2, GL_FLOAT, offsetof(EffectVertex, uv)},
+                                            {4, GL_UNSIGNED_BYTE, offsetof(EffectVertex, color)},
+                                            {1, GL_FLOAT, offsetof(EffectVertex, shape)}}),
+      m_groundStream(sizeof(GroundVertex), {{3, GL_FLOAT, offsetof(GroundVertex, position)},
+                                            {4, GL_UNSIGNED_BYTE, offsetof(GroundVertex, light)}}),
+      m_cover(sizeof(Vec2), {{2, GL_FLOAT, 0}}) {
+    m_cover.Send(std::vector<Vec2>{{0, 0}, {2, 0}, {0, 2}}, std::array<std::uint32_t, 3>{0, 1, 2});
+}
+
+void ScenePainter::Paint(const Camera& camera, Easel& easel) {
+    m_list.Gather(camera);
+    m_viewProjection = camera.ViewProjection();
+    std::ranges::sort(m_list.lamps, {}, [&](const DrawList::Lamp& lamp) {
+        return Length(Vec2(camera.WorldToViewport(lamp.position)) - 0.5f);
+    });
+    PaintGroundLight(easel.groundLight);
+
+    easel.scene.Begin();
+    Clear(camera.background);
+    glEnable(GL_DEPTH_TEST);
+    PaintSurfaces(false, easel);
+
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    PaintEffects();
+    PaintSurfaces(true, easel);
+
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+    easel.scene.Finish();
+}
+
+void ScenePainter::PaintGroundLight(BlurTarget& target) {
+    target.Current().Begin();
+    Clear({0, 0, 0, 0});
+    glEnable(GL_BLEND);
+    glBlendEquation(GL_MAX); // shadows that overlap get no darker
+    m_groundLightShader.Use().Set("viewProjection", m_viewProjection);
+    DrawBatch(m_groundStream, m_list.ground);
+    glBlendEquation(GL_FUNC_ADD);
+    glDisable(GL_BLEND);
+    Blur(target, Quality::Current().shadowBlurs);
+}
+
+void ScenePainter::PaintSurfaces(bool blended, const Easel& easel) {
+    const Daylight& daylight = m_list.daylight;
+    easel.groundLight.Current().Picture().Bind();
+    for (const auto& [kind, batch] : m_list.surfaces) {
+        if (batch.indices.empty() || (kind.finish >= Finish::SeeThrough) != blended) continue;
+        const gl::Shader& shader = SurfaceShader(kind).Use();
+        shader.Set("viewProjection", m_viewProjection)
+            .Set("eye", m_list.Eye())
+            .Set("pixelSize", 1.0f / Vec2(easel.scene.Size()))
+            .Set("toSun", -daylight.direction)
+            .Set("sunLight", Rgb(daylight.color))
+            .Set("skyLight", Rgb(daylight.sky))
+            .Set("bounceLight", Rgb(daylight.bounce))
+            .Set("rimLight", Rgb(daylight.rim));
+        SetLamps(shader);
+        DrawBatch(m_surfaceStream, batch);
+    }
+}
+
+const gl::Shader& ScenePainter::SurfaceShader(SurfaceKind kind) {
+    const std::string defines = fmt::format("#define FINISH_{}\n#define PATTERN_{}\n#define MAX_LAMPS {}",
+                                            EnumName(kind.finish), EnumName(kind.pattern), MAX_LAMPS);
+    return m_surfaceShaders.try_emplace(kind, "surface", defines).first->second;
+}
+
+void ScenePainter::SetLamps(const gl::Shader& shader) const {
+    const std::size_t count = Quality::Current().lampsOnObjects ? std::min(m_list.lamps.size(), MAX_LAMPS) : 0;
+    std::array<Vec4, MAX_LAMPS> places, lights;
+    for (std::size_t i = 0; i < count; ++i) {
+        places[i] = {m_list.lamps[i].position, m_list.lamps[i].range};
+        lights[i] = {m_list.lamps[i].light, 0};
+    }
+    shader.Set("lampCount", static_cast<int>(count)).Set("lampPlaces", places).Set("lampLights", lights);
+}
+
+void ScenePainter::PaintEffects() {
+    PlaceSprites();
+    glBindTexture(GL_TEXTURE_2D, m_atlas.Texture());
+    m_effectShader.Use().Set("viewProjection", m_viewProjection);
+    DrawBatch(m_effectStream, m_list.effects);
+}
+
+void ScenePainter::PlaceSprites() {
+    const auto fits = [&](const DrawList::SpriteUse& use) { return RegionOf(*use.sprite).has_value(); };
+    if (!std::ranges::all_of(m_list.sprites, fits)) m_atlas.StartOver();
+    for (const auto& [sprite, firstVertex] : m_list.sprites) {
+        const Rect region = RegionOf(*sprite).value_or(Rect());
+        for (EffectVertex& vertex : std::span(m_list.effects.vertices).subspan(firstVertex, 4)) {
+            vertex.uv = glm::mix(region.min, region.max, vertex.uv);
+        }
+    }
+}
+
+std::optional<Rect> ScenePainter::RegionOf(const Sprite& sprite) {
+    const Atlas::Key key{&sprite, 0};
+    std::optional<Atlas::Region> region = m_atlas.Find(key);
+    if (!region) region = m_atlas.Add(key, {sprite.Rasterize(SPRITE_PIXELS / std::max(sprite.Size().x, sprite.Size().y))});
+    return region ? std::optional(region->uv) : std::nullopt;
+}
+
+void ScenePainter::Blur(BlurTarget& target, int passes) {
+    m_blurShader.Use();
+    for (int pass = 0; pass < passes; ++pass) {
+        target.Flip().Bind();
+        target.Current().Begin();
+        m_blurShader.Set("reach", (static_cast<float>(pass) + 0.5f) / Vec2(target.Current().Size()));
+        CoverViewport();
+    }
+}
+
+void ScenePainter::Present(Easel& easel, glm::ivec2 screenSize) {
+    const PostProcessProfile neutral;
+    const Ref<PostProcessProfile> chosen = PostProcessVolume::CurrentProfile();
+    const PostProcessProfile& profile = chosen ? *chosen : neutral;
+
+    const bool blooms = profile.bloom > 0 && Quality::Current().bloom;
+    if (blooms) {
+        easel.bloom.Current().Begin();
+        easel.scene.Picture().Bind();
+        m_highlightShader.Use().Set("reach", 0.25f / Vec2(easel.bloom.Current().Size()));
+        CoverViewport();
+        Blur(easel.bloom, BLOOM_BLURS);
+        easel.bloom.Current().Picture().Bind(1);
+    }
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, screenSize.x, screenSize.y);
+    easel.scene.Picture().Bind();
+    const GLint filter = easel.scene.Size() == screenSize && !blooms ? GL_NEAREST : GL_LINEAR; // the cheaper, where it will do
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    (blooms ? m_bloomFinishShader : m_finishShader)
+        .Use()
+        .Set("glow", 1)
+        .Set("bloom", profile.bloom)
+        .Set("tint", Rgb(profile.tint))
+        .Set("saturation", profile.saturation)
+        .Set("contrast", profile.contrast)
+        .Set("vignette", profile.vignette);
+    CoverViewport();
+}
+
+void ScenePainter::CoverViewport() const { m_cover.Draw(0, 3); }
+
+} // namespace vx

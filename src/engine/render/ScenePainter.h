@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/render/Atlas.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Gl.h"
+
+namespace vx {
+
+// A picture of low resolution that can be softened.
+class BlurTarget {
+public:
+    explicit BlurTarget(glm::ivec2 size) : m_targets{gl::Target(size), gl::Target(size)} {}
+
+    const gl::Target& Current() const { return m_targets[m_current]; }
+    // Makes the other one current, for a pass that reads the texture returned.
+    const gl::Texture& Flip() { return m_targets[std::exchange(m_current, 1 - m_current)].Picture(); }
+
+private:
+    std::array<gl::Target, 2> m_targets;
+    int m_current = 0;
+};
+
+// The textures in which one camera's picture comes about, at the quality level of the moment when it was made.
+struct Easel {
+    explicit Easel(Vec2 pixels);
+
+    bool Suits(Vec2 pixels) const;
+
+    Vec2 madeForPixels;
+    int madeForLevel;
+    gl::Target scene;
+    BlurTarget groundLight;
+    BlurTarget bloom;
+};
+
+// Turns what a camera sees into OpenGL calls.
+class ScenePainter {
+public:
+    ScenePainter();
+
+    // Leaves the picture in `easel.scene`.
+    void Paint(const Camera& camera, Easel& easel);
+    // Puts a painted picture into the window, with the post-processing of the moment.
+    void Present(Easel& easel, glm::ivec2 screenSize);
+
+private:
+    void PaintGroundLight(BlurTarget& target);
+    void PaintSurfaces(bool blended, const Easel& easel);
+    const gl::Shader& SurfaceShader(SurfaceKind kind);
+    void SetLamps(const gl::Shader& shader) const;
+    void PaintEffects();
+    void PlaceSprites();
+    std::optional<Rect> RegionOf(const Sprite& sprite);
+    void Blur(BlurTarget& target, int passes);
+    void CoverViewport() const;
+
+    DrawList m_list;
+    Mat4 m_viewProjection;
+    Atlas m_atlas;
+    std::map<SurfaceKind, gl::Shader> m_surfaceShaders;
+    gl::Shader m_effectShader{"effect"};
+    gl::Shader m_groundLightShader{"ground-light"};
+    gl::Shader m_blurShader{"post", "#define BLUR"};
+    gl::Shader m_highlightShader{"post", "#define HIGHLIGHTS"};
+    gl::Shader m_finishShader{"post"};
+    gl::Shader m_bloomFinishShader{"post", "#define BLOOM"};
+    gl::Stream m_surfaceStream;
+    gl::Stream m_effectStream;
+    gl::Stream m_groundStream;
+    gl::Stream m_cover;
+};
+
+} // namespace vx
