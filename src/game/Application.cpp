@@ -6,6 +6,7 @@
 #include "engine/content/Scenes.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Time.h"
 #include "game/Types.h"
@@ -41,6 +42,7 @@ Application::Application(const Options& options) {
     }
     if (options.display == Display::Desktop) World::Get<AudioOutput>().Open(AudioOutput::Kind::Speakers);
     Content::Open(ContentFolder(), AllTypes());
+    if (m_window) Renderer::Open().SetDrawingEveryFrame(options.display == Display::Desktop);
     if (!options.firstScene.empty()) Scenes::LoadNow(options.firstScene);
 }
 

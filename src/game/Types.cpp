@@ -2,7 +2,9 @@
 
 #include "engine/animation/AnimationTypes.h"
 #include "engine/audio/AudioTypes.h"
+#include "engine/camera/CameraTypes.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/navigation/NavigationTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/tween/TweenTypes.h"
@@ -13,6 +15,8 @@ namespace vx::game {
 const TypeRegistry& AllTypes() {
     static const TypeRegistry TYPES = [] {
         TypeRegistry types;
+        RegisterRenderTypes(types);
+        RegisterCameraTypes(types);
         RegisterAnimationTypes(types);
         RegisterAudioTypes(types);
         RegisterTweenTypes(types);

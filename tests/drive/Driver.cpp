@@ -6,6 +6,7 @@
 #include "engine/content/Scenes.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Input.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Time.h"
 
 #include <charconv>
@@ -49,11 +50,20 @@ void PressKey(Driver& driver, Arguments& arguments, Json&) {
     driver.StepFrame();
 }
 
+void TakeShot(Driver&, Arguments& arguments, Json& answer) {
+    Renderer* const renderer = Renderer::Find();
+    if (!renderer) Fail("a shot needs --render");
+    renderer->Capture().SavePng(arguments.Rest());
+    const FrameStatistics& statistics = World::Get<FrameStatistics>();
+    answer.Set("drawCalls", statistics.drawCalls).Set("triangles", statistics.triangles);
+}
+
 const std::map<std::string_view, void (*)(Driver&, Arguments&, Json&)> COMMANDS{
     {"clock", [](Driver& driver, Arguments& arguments, Json&) { driver.AdvanceClock(arguments.Number()); }},
     {"drag", DragCommand},
     {"key", PressKey},
     {"quit", [](Driver& driver, Arguments&, Json&) { driver.Quit(); }},
+    {"shot", TakeShot},
     {"state", AnswerState},
     {"step", [](Driver& driver, Arguments& arguments, Json&) { driver.Step(arguments.Number()); }},
     {"tap", TapCommand},

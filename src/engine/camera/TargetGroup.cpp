@@ -11,7 +11,11 @@ void TargetGroup::Member::Describe(TypeBuilder<Member>& type) {
 
 void TargetGroup::Describe(TypeBuilder<TargetGroup>& type) { type.Field("members", &TargetGroup::m_members); }
 
-void TargetGroup::OnEnable() { Roster<TargetGroup>::Add(*this); }
+void TargetGroup::OnEnable() {
+    Roster<TargetGroup>::Add(*this);
+    m_center = Object().Position();
+}
+
 void TargetGroup::OnDisable() { Roster<TargetGroup>::Remove(*this); }
 
 void TargetGroup::AddMember(GameObject& target, float weight, float radius) {
@@ -49,7 +53,9 @@ std::optional<Bounds> TargetGroup::WeightedBounds() const {
 }
 
 void TargetGroup::Recenter() {
-    if (const std::optional<Bounds> bounds = WeightedBounds()) Object().SetPosition(bounds->Center());
+    if (const std::optional<Bounds> bounds = WeightedBounds()) m_center = bounds->Center();
+    // Also with no members: as a child of the camera that follows it, it would be carried along for ever.
+    Object().SetPosition(m_center);
 }
 
 } // namespace vx

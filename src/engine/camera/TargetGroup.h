@@ -34,6 +34,7 @@ protected:
 
 private:
     std::vector<Member> m_members;
+    Vec3 m_center;
 };
 
 } // namespace vx

@@ -203,7 +203,7 @@ void DrawList::Add(const EffectQuad& quad, const Sprite* sprite) {
     if (quad.color.a <= 0 || !Sees({quad.center - reach, quad.center + reach})) return;
     if (sprite) sprites.push_back({sprite, effects.NextIndex()});
     AddQuadIndices(effects.indices, effects.NextIndex());
-    for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+    for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
         effects.vertices.push_back({quad.center + quad.right * corner.x + quad.up * corner.y,
                                     sprite ? corner * 0.5f + 0.5f : corner, Premultiplied(quad.color, quad.additive),
                                     sprite ? ATLAS_SHAPE : static_cast<float>(quad.shape)});

@@ -103,7 +103,7 @@ Mesh Mesh::Box(Vec3 size, float bevel) {
     Mesh mesh;
     for (int corner = 0; corner < 8; ++corner) {
         const Vec3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
-        for (const Vec3 axis : {RIGHT, UP, FORWARD}) {
+        for (const Vec3& axis : {RIGHT, UP, FORWARD}) {
             mesh.points.push_back({sign * (size / 2.0f - bevel + axis * bevel), sign * axis});
         }
     }
@@ -194,7 +194,7 @@ Mesh Mesh::Prism(std::span<const Vec2> outline, float depth) {
     Mesh mesh;
     for (const float side : {-1.0f, 1.0f}) {
         const int first = Count(mesh.points);
-        for (const Vec2 corner : polygon) mesh.points.push_back({{corner, side * depth / 2}, FORWARD * side});
+        for (const Vec2& corner : polygon) mesh.points.push_back({{corner, side * depth / 2}, FORWARD * side});
         for (const auto [a, b, c] : Triangulate(polygon)) AddFace(mesh, {first + a, first + b, first + c});
     }
     for (int i = 0; i < count; ++i) {
