@@ -89,6 +89,7 @@ uniform sampler2D groundLight;
 uniform vec2 pixelSize;
 out vec4 result;
 
+const vec3 SHADE = vec3(0.06, 0.1, -0.08); // what a shadow takes of the ambient light, leaving it cool
 const vec3 EMBER = vec3(1.0, 0.5, 0.12);
 
 #ifndef PATTERN_None
@@ -143,8 +144,8 @@ vec3 Albedo() {
 void main() {
     vec4 fallen = texture(groundLight, gl_FragCoord.xy * pixelSize);
     vec3 lamps = fallen.rgb * fallen.rgb;
-    vec3 light = vAmbient * (1.0 - 0.08 * fallen.a) + vSun * (1.0 - 0.85 * fallen.a);
-    result = vec4(Albedo() * (light + 0.6 * lamps) + 0.25 * lamps, 1.0);
+    vec3 light = vAmbient * (1.0 - SHADE * fallen.a) + vSun * (1.0 - 0.8 * fallen.a);
+    result = vec4(Albedo() * (light + 0.3 * lamps) + 0.25 * lamps, 1.0);
 }
 
 #elif defined UNLIT
@@ -155,12 +156,12 @@ void main() {
     result = vec4(Albedo() * facing * facing, 0.0) * vAmount;
 #elif defined FINISH_Shield
     float rim = (1.0 - facing) * (1.0 - facing);
-    float glint = smoothstep(0.93, 0.97, dot(normalize(vNormal), normalize(toSun)));
-    result = (vec4(Albedo(), 0.6) * (0.16 + 1.1 * rim) + vec4(vec3(0.5 * rim * rim + 0.22 * glint), 0.0)) * vAmount;
+    float glint = smoothstep(0.975, 0.99, dot(normalize(vNormal), normalize(toSun)));
+    result = (vec4(Albedo(), 0.85) * (0.2 + 0.95 * rim) + vec4(vec3(0.45 * rim * rim * rim + 0.25 * glint), 0.0)) * vAmount;
 #else
     float behindFront = sqrt(vRipple.w) - length(vRipple.xyz);
     float wave = smoothstep(-0.06, 0.0, behindFront) * (1.0 - 0.85 * smoothstep(0.0, 0.35, behindFront));
-    result = vec4(Albedo() + 0.3, 0.3) * wave * (1.0 - vRipple.w) * vAmount;
+    result = vec4(Albedo() + 0.15, 0.6) * wave * (1.0 - vRipple.w) * vAmount;
 #endif
 }
 
@@ -175,7 +176,7 @@ void main() {
 
     vec3 color = albedo * ((Ambient(normal) + Sunshine(normal)) * nearFloor + vLamps);
     color += rimLight * rim * rim * rim * (0.35 + 0.65 * max(normal.y, 0.0)) + sunLight * 0.3 * gleam * gleam;
-    color = mix(color, albedo * 1.1 + 0.1 * (1.0 - rim), vGlow);
+    color = mix(color, albedo * 1.12 + 0.16 * (1.0 - rim) * (1.0 - rim), vGlow);
 
 #if defined FINISH_Dissolving
     vec3 waves = sin(vPosition * 7.0 + 1.7 * sin(vPosition.yzx * 5.0));

@@ -19,10 +19,10 @@ protected:
 };
 
 struct Daylight {
-    Vec3 direction{0.5f, -1, 0.35f}; // in which it shines
-    Color color{0.5f, 0.44f, 0.33f};
-    Color sky{0.62f, 0.66f, 0.8f};   // the ambient light from above
-    Color bounce{0.46f, 0.4f, 0.5f}; // and from below
+    Vec3 direction{0.5f, -1, 0.42f}; // in which it shines
+    Color color{0.45f, 0.41f, 0.3f};
+    Color sky{0.65f, 0.68f, 0.8f};    // the ambient light from above
+    Color bounce{0.6f, 0.53f, 0.58f}; // and from below
     Color rim{0.3f, 0.36f, 0.45f};
 };
 

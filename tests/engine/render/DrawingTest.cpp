@@ -11,8 +11,6 @@
 #include "engine/render/Ribbons.h"
 #include "support/WorldTest.h"
 
-#include <chrono>
-
 namespace vx {
 namespace {
 
@@ -38,7 +36,7 @@ protected:
 
     // Straight down on a grey floor, of which about 11 units show.
     void LookAtFloor() {
-        OpenWindow({128, 128});
+        OpenWindow({320, 320});
         camera = Spawn(R"({"position": [0, 15, 0], "rotation": [90, 0, 0], "Camera": {}})").GetComponent<Camera>();
         Spawn(R"({"MeshRenderer": {"model": {"parts": [{"quad": 40, "color": "#888"}]}}})");
     }
@@ -82,11 +80,6 @@ TEST_F(DrawingTest, TheGalleryStaysWithinTheBudgetAtEveryQuality) {
         Renderer::Find()->Capture().SavePng(fmt::format("gallery-{}.png", level));
         EXPECT_LE(World::Get<FrameStatistics>().drawCalls, 30);
         EXPECT_LE(World::Get<FrameStatistics>().triangles, 10'000);
-        //BENCH
-        double best=1e9; std::clock_t c0=std::clock();
-        for (int i=0;i<10;++i){auto t=std::chrono::steady_clock::now(); Renderer::Find()->Capture(); best=std::min(best,std::chrono::duration<double>(std::chrono::steady_clock::now()-t).count());}
-        LogInfo("level {} best {:.1f} ms cpu {:.1f} ms calls {} tris {}", level,best*1e3,(std::clock()-c0)/1e4,World::Get<FrameStatistics>().drawCalls,World::Get<FrameStatistics>().triangles);
-        //END
     }
 }
 
@@ -135,7 +128,7 @@ TEST_F(DrawingTest, PaintRecoloursWhatIsBelowIt) {
 }
 
 TEST_F(DrawingTest, EdgesAreSmoothFromTheSecondLevelUp) {
-    OpenWindow({128, 128});
+    OpenWindow({320, 320});
     Spawn(R"({"position": [0, 0, -9], "Camera": {"background": "#000"}})");
     Spawn(R"({"rotation": [0, 0, 20], "SpriteRenderer": {"size": 3, "facing": "Upright"}})");
     for (int level = 1; level < Quality::LEVEL_COUNT; ++level) {
@@ -175,7 +168,8 @@ TEST_F(DrawingTest, TheOverlayIsDrawnWithoutACameraAndProfilesCanBeSwapped) {
 TEST(PictureTest, ATgaFileHoldsItsSizeAndThenBlueGreenRed) {
     const TemporaryFolder folder;
     Picture{1, 2, {1, 2, 3, 255, 4, 5, 6, 255}}.SaveTga(folder.Path() / "a.tga");
-    EXPECT_THAT(ReadFile(folder.Path() / "a.tga").substr(12), testing::ElementsAre(1, 0, 2, 0, 24, 0, 3, 2, 1, 6, 5, 4));
+    EXPECT_THAT(ReadFile(folder.Path() / "a.tga").substr(12),
+                testing::ElementsAre(1, 0, 2, 0, 24, 0, 3, 2, 1, 6, 5, 4));
 }
 
 } // namespace
