@@ -14,7 +14,7 @@ public:
     float saturation = 1;
     float contrast = 1;
     float vignette = 0; // how dark the corners get, from 0 to 1
-    float bloom = 0;    // how far bright things glow, from 0 to about 1; only at the quality levels that allow it
+    float bloom = 0; // how strongly the brightest things glow, from 0 to about 1; only from the third quality level up
 };
 
 // Applies a profile to the whole scene. The last one enabled counts.
