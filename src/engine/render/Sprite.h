@@ -23,8 +23,8 @@ struct Insets {
 };
 
 // A picture: an SVG file under content/art, drawn at whatever size it is shown. Paths, shapes, strokes and gradients
-// work; text, <use>, clipping and filters do not. One that stretches as nine slices gives the widths of its fixed
-// borders, as one number, "x y" or "left top right bottom":
+// (write y2="100%", not "1") work; text, <use>, clipping and filters do not. One that stretches as nine slices gives
+// the widths of its fixed borders, as one number, "x y" or "left top right bottom":
 //
 //     <svg viewBox="0 0 96 96" data-border="40 40 40 48">
 class Sprite : public Asset {

@@ -75,7 +75,8 @@ FT_Face Typeface::Open(const char* path) {
 const Typeface::Glyph& Typeface::GlyphOf(char32_t code) {
     if (const auto known = m_glyphs.find(code); known != m_glyphs.end()) return known->second;
     FT_Face face = FT_Get_Char_Index(m_display, code) != 0 ? m_display : m_fallback;
-    const unsigned index = FT_Get_Char_Index(face, code);
+    // The face's own zero has a dot in it, and reads as an eight when it is small.
+    const unsigned index = FT_Get_Char_Index(face, code == '0' ? 'O' : code);
     FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE);
     return m_glyphs[code] = {face, index, static_cast<float>(face->glyph->advance.x) / face->units_per_EM + TRACKING};
 }

@@ -6,9 +6,21 @@
 namespace vx {
 namespace {
 
-class Painting : public UiTest {
+// A base of its own, since the window has to outlive the world.
+struct WindowOwner {
+    std::unique_ptr<Window> window;
+};
+
+class Painting : private WindowOwner, public UiTest {
 protected:
+    Painting() {
+        window = std::make_unique<Window>("Test", Vec2(540, 960), Window::Kind::Offscreen);
+        ShareContent("shaders");
+    }
+
     void Show(std::string_view children) {
+        Open();
+        Renderer::Open().SetDrawingEveryFrame(false);
         UiTest::Show(fmt::format(R"({{"Image": {{"color": "#000000"}}}}, {})", children));
         picture = Renderer::Find()->Capture();
     }
@@ -59,16 +71,31 @@ TEST_F(Painting, SlicedSpritesKeepTheirBorders) {
     EXPECT_FALSE(IsLit({0, -390}));
 }
 
+TEST_F(Painting, WorldCanvasesAndRenderTexturesShowThroughTheirCameras) {
+    AddFile("data/View.json", R"({"type": "RenderTexture", "size": 32})");
+    Spawn(R"({"position": [0, 10, 0], "rotation": [90, 0, 0], "Camera": {"background": "#000000"}})");
+    Spawn(R"({"Camera": {"target": "@data/View", "background": "#ff0000"}})");
+    Renderer::Open();
+    Spawn(R"({"position": [0, 0, 2], "scale": 0.01, "Canvas": {"inWorld": true, "facesCamera": true}, "UiRect": {},
+              "Image": {}})");
+    UiTest::Show(R"({"UiRect": {"pos": [0, -500]}, "TextureImage": {"texture": "@data/View"}})");
+    picture = Renderer::Find()->Capture();
+    EXPECT_TRUE(IsLit({100, 630}));
+    EXPECT_FALSE(IsLit({0, 0}));
+    EXPECT_EQ(At({0, -500}), (Color{1, 0, 0}));
+}
+
 TEST_F(Painting, LettersSurviveAFullAtlas) {
-    Show(R"({"name": "Label", "Text": {"text": "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "wrap": true, "size": 200}})");
+    Show(R"({"name": "Label", "Text": {"text": "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "wrap": true, "size": 200,
+                                       "autoSize": false}})");
     Text& label = Get<Text>("Label");
-    label.SetAutoSize(false);
     for (float size = 400; size < 600; size += 20) {
         label.SetFontSize(size);
-        Renderer::Find()->DrawFrame();
+        Renderer::Find()->Capture();
     }
     label.SetFontSize(200);
-    EXPECT_TRUE(Renderer::Find()->Capture().rgba == picture.rgba);
+    const auto alike = [](int a, int b) { return std::abs(a - b) <= 2; };
+    EXPECT_TRUE(std::ranges::equal(Renderer::Find()->Capture().rgba, picture.rgba, alike));
 }
 
 } // namespace

@@ -1,13 +1,22 @@
 #include "game/core/pools/LocalPrefabPool.h"
 
 #include "engine/base/Log.h"
+#include "engine/ui/UiRect.h"
 
 namespace vx::game {
+namespace {
+
+// A piece of the interface belongs where its anchors put it, however its last parent was placed or scaled.
+Keep PoseToKeep(const GameObject& instance) {
+    return instance.GetComponent<UiRect>() ? Keep::LocalPose : Keep::WorldPose;
+}
+
+} // namespace
 
 GameObject& LocalPrefabPool::Instantiate(const GameObject& prefab, GameObject* parent) {
     const Ref<GameObject> instance = TakeFree(prefab);
     if (!instance) return vx::Instantiate(prefab, parent);
-    instance->SetParent(parent, Keep::WorldPose);
+    instance->SetParent(parent, PoseToKeep(*instance));
     return *instance;
 }
 
@@ -22,7 +31,7 @@ GameObject& LocalPrefabPool::Instantiate(const GameObject& prefab, Vec3 position
 
 void LocalPrefabPool::Destroy(GameObject& instance) {
     if (m_root && instance.Parent() == m_root) return;
-    instance.SetParent(&Root(), Keep::WorldPose);
+    instance.SetParent(&Root(), PoseToKeep(instance));
     const auto free = m_free.find(instance.Name());
     if (free == m_free.end()) Fail("{} did not come from {}", instance.Name(), m_name);
     free->second.emplace_back(instance);
