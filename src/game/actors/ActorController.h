@@ -15,6 +15,7 @@
 
 namespace vx {
 class Animator;
+class AudioClip;
 class NetworkEntity;
 class RigidBody;
 } // namespace vx
@@ -159,15 +160,16 @@ public:
 
 private:
     friend class ActorState;
-    using SoundBucket = Ref<AudioClipBucket> ActorAudioData::*;
+    using Sound = Ref<AudioClip> (ActorAudioData::*)() const;
 
     // ActorController.cpp
     void Awake() override;
+    void FindParts();
     void Update() override;
     void TakeIdentity(const InstantiateActorProtocolToken& token);
     void TakeLoadout(const InstantiateActorProtocolToken& token);
     void StartHitPoints(float requested);
-    void AttachMovement(int agentTypeId);
+    void AttachMovement();
     bool IsCameraTarget() const { return m_teamIndex == FRIENDLY_TEAM || m_teamIndex == ENEMY_TEAM; }
     Routine ThinkRoutine();
     void Settle();
@@ -175,6 +177,7 @@ private:
     Routine DeathCoroutine();
 
     // ActorDamage.cpp
+    float MissingHitPoints() const { return std::max(0.0f, MaxHealth() - Health()); }
     void ReceiveDamage(const DamageEvent& event);
     void ShowDamageNumbers(float damage, float bonus);
     void RememberAttacker(ActorController* attacker);
@@ -198,8 +201,8 @@ private:
     FloatingTextBuilder& QueueText(std::string text, Color colour, FloatingTextQueue queue);
     void SendNextFloatingText();
     void ShowFloatingText(const ActorFloatingTextEvent& event);
-    void PlaySound(SoundBucket bucket) const;
-    void PlayEffect(SoundBucket bucket, const GameObject* vfx);
+    void PlaySound(Sound sound) const;
+    void PlayEffect(Sound sound, const GameObject* vfx);
     void PlaySpawnEffects();
 
     ServiceRef<GameService> m_gameService;
@@ -230,6 +233,7 @@ private:
     Ref<ActorRadialIndicatorController> m_radialIndicator;
     std::vector<Ref<IActorAttachable>> m_actorAttachables;
     std::map<std::string, Ref<GameObject>, std::less<>> m_attachmentPoints;
+    Vec3 m_authoredScale{1};
 
     // Of the current life
     states::ActorState* m_state = nullptr; // held by the entity on this same object
@@ -251,6 +255,7 @@ private:
     Vec3 m_lastAttackerPosition;
     double m_lastAttackTime = 0;
     Ref<GameObject> m_hud;
+    std::vector<Ref<IActorHud>> m_hudParts;
     std::vector<FloatingTextBuilder> m_floatingTextBuffer;
     PooledEffects m_vfx;
     ActorSkin m_skin;

@@ -87,6 +87,11 @@ public:
     void StopGameBGM();
     // Throws for an unknown key.
     StatusEffectController& GetStatusEffect(std::string_view key) const;
+    // Empty for an unknown key.
+    Ref<StatusEffectController> FindStatusEffect(std::string_view key) const {
+        const auto found = m_statusEffects.find(key);
+        return found == m_statusEffects.end() ? nullptr : found->second;
+    }
     IMatchDataProvider& MatchDataProvider();
     PlayerProfileData& PlayerProfile();
 

@@ -38,7 +38,6 @@ private:
     Vec3 Motion() const;
     Ref<ActorController> FindTarget() const;
     void SetTarget(ActorController* target);
-    void ShootWhenNotMoving();
     void CeaseFire();
 
     ServiceRef<GameService> m_gameService;

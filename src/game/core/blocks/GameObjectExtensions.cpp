@@ -13,6 +13,12 @@ Ref<GameObject> ResolveProxy(Ref<GameObject> object) {
     return object;
 }
 
+void SnapToParent(GameObject& object) {
+    object.SetLocalPosition({});
+    object.SetLocalRotation({});
+    object.SetLocalScale(Vec3(1));
+}
+
 void SetLayer(GameObject& object, std::string_view layerName) { object.SetLayer(Layers::Index(layerName)); }
 
 void SetLayerRecursively(GameObject& object, int layer) {

@@ -17,6 +17,9 @@ Ref<GameObject> ResolveProxy(Ref<GameObject> object);
 // "Level.Zone1.Door": an object's identity in saved runs.
 inline std::string FullGameObjectPath(const GameObject& object) { return object.Path("."); }
 
+// Gives an object exactly the place, facing and size of its parent.
+void SnapToParent(GameObject& object);
+
 void SetLayer(GameObject& object, std::string_view layerName);
 void SetLayerRecursively(GameObject& object, int layer);
 void SetLayerRecursively(GameObject& object, std::string_view layerName);

@@ -9,10 +9,12 @@ class Image;
 
 namespace vx::game {
 
-class UserInterfaceService;
+class MessageService;
 class ZoneController;
 struct GameConfiguration;
+namespace Messages {
 struct UITransitionMessage;
+}
 
 // The movement stick. It appears wherever the thumb lands on its rectangle, rests at its idle place otherwise, and
 // fades away once the player has had time to notice it. Its parent has a Canvas.
@@ -30,7 +32,6 @@ public:
     bool TakesDrags() const override { return true; }
 
 private:
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
@@ -40,10 +41,10 @@ private:
     void ResetFade();
     void PlayHint();
     void StopHint();
-    void OnTransition(const UITransitionMessage& message);
+    void OnTransition(const Messages::UITransitionMessage& message);
     std::array<Image*, 3> Images() const { return {m_backgroundImage, m_indicatorImage, m_handleImage}; }
 
-    ServiceRef<UserInterfaceService> m_uiService;
+    ServiceRef<MessageService> m_messageService;
     Vec2 m_sensitivityRange{1.5f, 0.25f}; // the ring's scale at sensitivity 0 and 1
     Vec2 m_backgroundOffset;
     float m_indicatorOffset = 10;
