@@ -1,0 +1,121 @@
+#include "engine/base/Multicast.h"
+#include "engine/base/Record.h"
+#include "support/WorldTest.h"
+
+namespace vx {
+namespace {
+
+struct IVoice {
+    virtual ~IVoice() = default;
+    virtual void Speak() = 0;
+};
+
+struct Listener : Tracked, IVoice {
+    Listener(char mark, std::string& heard) : mark(mark), heard(heard) {}
+    void Speak() override { heard += mark; }
+    void Repeat(int times) { heard.append(times, mark); }
+
+    char mark;
+    std::string& heard;
+};
+
+TEST(Ref, IsEmptyOnceItsTargetIsGoneAndThrowsWhenUsed) {
+    std::string heard;
+    auto listener = std::make_unique<Listener>('a', heard);
+    const Ref<IVoice> voice = *listener;
+    const Listener copy = *listener;
+    EXPECT_EQ(voice.As<Listener>(), listener.get());
+
+    listener.reset();
+    EXPECT_FALSE(voice);
+    EXPECT_THROW(voice->Speak(), std::runtime_error);
+    EXPECT_TRUE(Ref(copy));
+}
+
+TEST(Multicast, CountsDuplicatesAndRemovesOneOccurrence) {
+    std::string heard;
+    Listener a('a', heard), b('b', heard);
+    Multicast<int> event;
+    event.Add(&a, &Listener::Repeat);
+    event.Add(&b, &Listener::Speak);
+    event.Add(&a, &Listener::Repeat);
+    event(2);
+    event.Remove(&a, &Listener::Repeat);
+    event.Remove(&b, &Listener::Repeat);
+    event(1);
+    EXPECT_EQ(heard, "aabaa"
+                     "ab");
+}
+
+TEST(Multicast, CallsASnapshotButSkipsListenersThatAreGone) {
+    std::string heard;
+    Listener a('a', heard), removed('r', heard), added('n', heard);
+    auto destroyed = std::make_unique<Listener>('d', heard);
+    Multicast<> event;
+    event.Add(&a, [&] {
+        event.RemoveAll(&a);
+        event.Remove(&removed, &Listener::Speak);
+        event.Add(&added, &Listener::Speak);
+        destroyed.reset();
+    });
+    event.Add(&removed, &Listener::Speak);
+    event.Add(destroyed.get(), &Listener::Speak);
+    event();
+    event();
+    EXPECT_EQ(heard, "rn");
+}
+
+enum class Mood { None = -1, Calm, Angry };
+
+struct Pet {
+    static void Describe(TypeBuilder<Pet>& type) { type.Field("name", &Pet::name).Field("mood", &Pet::mood); }
+    std::string name = "Rex";
+    Mood mood = Mood::Calm;
+};
+
+struct Dog : Pet {
+    static void Describe(TypeBuilder<Dog>& type) {
+        type.Base<Pet>().Field("weight", &Dog::weight).Field("age", &Dog::age).Field("pups", &Dog::pups);
+    }
+    float weight = 0.1f;
+    int age = 3;
+    std::vector<Pet> pups{1};
+};
+
+constexpr std::string_view DEFAULT_DOG = R"({"name":"Rex","mood":0,"weight":0.1,"age":3,"pups":[{"name":"Rex","mood":0}]})";
+
+TEST(Record, WritesBaseFieldsFirstAndReadsThemBack) {
+    EXPECT_EQ(ToJson(Dog()), DEFAULT_DOG);
+    Dog dog;
+    ASSERT_TRUE(FromJson(R"({"mood": -1, "pups": [{}, {"name": "Bo"}], "colour": 1})", dog));
+    EXPECT_EQ(EnumName(dog.mood), "None");
+    EXPECT_EQ(dog.pups.at(1).name, "Bo");
+}
+
+TEST(Record, UnusableValuesKeepTheirDefaults) {
+    Dog dog;
+    EXPECT_TRUE(FromJson(R"({"name": 1, "mood": 7, "weight": 1e300, "age": 4294967297, "pups": [{}, {}, 5]})", dog));
+    for (const char* broken : {"", "[]", R"({"age": 9)", R"({"age": 1e999})"}) EXPECT_FALSE(FromJson(broken, dog));
+    EXPECT_EQ(ToJson(dog), DEFAULT_DOG);
+}
+
+TEST(Files, AFailedWriteLeavesTheOldFileWhole) {
+    const TemporaryFolder folder;
+    folder.Write("save", "old");
+    create_symlink("/dev/full", folder.Path() / "save.tmp");
+    EXPECT_THROW(folder.Write("save", "new"), std::runtime_error);
+    EXPECT_EQ(ReadFile(folder.Path() / "save"), "old");
+}
+
+TEST(Math, RotationsFollowTheCompass) {
+    EXPECT_THAT(Euler(0, 90, 0) * FORWARD, IsNear(RIGHT, 1e-5f));
+    EXPECT_THAT(Euler(90, 0, 0) * FORWARD, IsNear(-UP, 1e-5f));
+    EXPECT_NEAR(SignedAngle(FORWARD, -RIGHT, UP), -90, 1e-3f);
+    EXPECT_THAT(ToEuler(LookRotation({-1, 0, 0})), IsNear(Vec3(0, 270, 0), 1e-3f));
+    for (const Vec3& angles : {Vec3(20, 200, 310), Vec3(90, 45, 0), Vec3(300, 0, 10)}) {
+        EXPECT_THAT(ToEuler(Euler(angles)), IsNear(angles, 0.05f));
+    }
+}
+
+} // namespace
+} // namespace vx

@@ -1,0 +1,182 @@
+#include "engine/scene/Random.h"
+#include "support/WorldTest.h"
+
+namespace vx {
+namespace {
+
+// Writes down the callbacks it gets.
+struct Probe : Component {
+    void Note(const char* what) const { *log += fmt::format("{}.{} ", Object().Name(), what); }
+    void Awake() override { Note("wake"); }
+    void OnEnable() override { Note("on"); }
+    void Start() override { Note("start"); }
+    void Update() override {
+        if (ticks) Note("update");
+        if (std::exchange(fails, false)) Fail("on purpose");
+    }
+    void OnDisable() override { Note("off"); }
+    void OnDestroy() override { Note("destroy"); }
+
+    std::shared_ptr<std::string> log;
+    bool ticks = false;
+    bool fails = false;
+};
+
+struct SceneTest : WorldTest {
+    Probe& AddProbe(GameObject& object) {
+        return object.AddComponent<Probe>([&](Probe& probe) { probe.log = log; });
+    }
+    std::string TakeLog() { return std::exchange(*log, ""); }
+
+    std::shared_ptr<std::string> log = std::make_shared<std::string>();
+};
+
+TEST_F(SceneTest, AHierarchyWakesThenEnablesThenStartsAndGoesAtTheEndOfTheFrame) {
+    std::unique_ptr<GameObject> dormant = GameObject::CreateDormant("a");
+    AddProbe(*dormant).ticks = true;
+    AddProbe(GameObject::Create("b", dormant.get()));
+    GameObject& asleep = GameObject::Create("c", dormant.get());
+    asleep.SetActive(false);
+    AddProbe(asleep);
+    EXPECT_EQ(TakeLog(), "");
+
+    const Ref<GameObject> object = GameObject::Spawn(std::move(dormant));
+    EXPECT_EQ(TakeLog(), "a.wake b.wake a.on b.on ");
+    object->Destroy();
+    EXPECT_TRUE(object);
+    StepFrames();
+    EXPECT_EQ(TakeLog(), "a.start b.start a.update a.off b.off a.destroy b.destroy ");
+    EXPECT_FALSE(object);
+}
+
+TEST_F(SceneTest, ReparentingUnderAnInactiveObjectPoolsIt) {
+    GameObject& pool = GameObject::Create("pool");
+    pool.SetActive(false);
+    GameObject& object = GameObject::Create("a");
+    AddProbe(object).ticks = true;
+    StepFrames();
+    TakeLog();
+
+    object.SetParent(&pool);
+    StepFrames();
+    object.SetParent(nullptr);
+    object.SetParent(&pool);
+    object.SetParent(nullptr);
+    StepFrames();
+    EXPECT_EQ(TakeLog(), "a.off a.on a.off a.on a.update ");
+}
+
+TEST_F(SceneTest, AFailingCallbackIsCountedAndTheFrameGoesOn) {
+    AddProbe(GameObject::Create("a")).fails = true;
+    AddProbe(GameObject::Create("b")).ticks = true;
+    errors.expected = 1;
+    StepFrames();
+    EXPECT_THAT(TakeLog(), testing::EndsWith("b.update "));
+}
+
+TEST_F(SceneTest, PosesComposeAndSurviveReparenting) {
+    GameObject& parent = GameObject::Create("parent");
+    GameObject& child = GameObject::Create("child", &parent);
+    child.SetLocalPosition({0, 0, 1});
+    const unsigned version = child.PoseVersion();
+    parent.SetPose({5, 0, 0}, Euler(0, 90, 0));
+    parent.SetLocalScale(Vec3(2));
+    EXPECT_NE(child.PoseVersion(), version);
+    EXPECT_THAT(child.Position(), IsNear(Vec3(7, 0, 0), 1e-4f));
+    EXPECT_THAT(parent.ToLocal({7, 0, 0}), IsNear(FORWARD, 1e-4f));
+
+    child.SetParent(nullptr, Keep::WorldPose);
+    EXPECT_THAT(child.ToWorld(FORWARD), IsNear(Vec3(9, 0, 0), 1e-4f));
+    EXPECT_THROW(parent.SetParent(&parent), std::runtime_error);
+}
+
+TEST_F(SceneTest, PausingStopsPhysicsButNotTheNetwork) {
+    int physicsSteps = 0, networkSteps = 0;
+    const Tracked owner;
+    World::On(Phase::Physics).Add(&owner, [&] { ++physicsSteps; });
+    World::On(Phase::NetworkStep).Add(&owner, [&] { ++networkSteps; });
+    world.Step(0.1);
+    Time::SetScale(0);
+    StepFrames(600);
+    EXPECT_EQ(physicsSteps, 6);
+    EXPECT_EQ(networkSteps, 606);
+}
+
+Routine CountUp(int* count, Wait wait) {
+    while (true) {
+        ++*count;
+        co_await wait;
+    }
+}
+
+TEST_F(SceneTest, WaitsFollowTheirOwnClocks) {
+    Probe& probe = AddProbe(GameObject::Create("a"));
+    int game = 0, real = 0, frames = 0, ends = 0;
+    probe.StartRoutine(CountUp(&game, Seconds(1)));
+    probe.StartRoutine(CountUp(&real, RealSeconds(1)));
+    probe.StartRoutine(CountUp(&frames, NextFrame()));
+    probe.StartRoutine(CountUp(&ends, EndOfFrame()));
+    StepSeconds(1);
+    Time::SetScale(0);
+    StepSeconds(1);
+    EXPECT_EQ((std::array{game, real, frames, ends}), (std::array{2, 3, 121, 121}));
+}
+
+TEST_F(SceneTest, ARoutineOutlivesDisablingButNotItsObject) {
+    Probe& probe = AddProbe(GameObject::Create("a"));
+    int count = 0;
+    const RoutineHandle routine = probe.StartRoutine(CountUp(&count, NextFrame()));
+    probe.SetEnabled(false);
+    StepFrames();
+    probe.Object().SetActive(false);
+    probe.Object().SetActive(true);
+    StepFrames();
+    EXPECT_FALSE(routine.IsRunning());
+    EXPECT_EQ(count, 2);
+
+    probe.StartRoutine(CountUp(&count, NextFrame()));
+    probe.Object().Destroy();
+    StepFrames(5);
+    EXPECT_EQ(count, 4);
+}
+
+TEST_F(SceneTest, ARoutineMayStopItself) {
+    Probe& probe = AddProbe(GameObject::Create("a"));
+    int calls = 0;
+    RoutineHandle routine;
+    routine = probe.Every(0, 0.1f, [&] {
+        routine.Stop();
+        ++calls;
+    });
+    StepSeconds(1);
+    EXPECT_EQ(calls, 1);
+}
+
+Routine FailLater() {
+    co_await NextFrame();
+    Fail("on purpose");
+}
+
+Routine Outer(bool* reachedEnd) {
+    co_await FailLater();
+    *reachedEnd = true;
+}
+
+TEST_F(SceneTest, AFailureInAnAwaitedRoutineEndsItsCaller) {
+    bool reachedEnd = false;
+    const RoutineHandle routine = StartWorldRoutine(Outer(&reachedEnd));
+    EXPECT_TRUE(routine.IsRunning());
+    errors.expected = 1;
+    StepFrames(2);
+    EXPECT_FALSE(reachedEnd || routine.IsRunning());
+}
+
+TEST(RandomSequence, CoversAnIntegerRangeWithoutItsUpperEnd) {
+    RandomSequence sequence(7);
+    std::set<int> drawn;
+    for (int i = 0; i < 200; ++i) drawn.insert(sequence.Range(-1, 3));
+    EXPECT_THAT(drawn, testing::ElementsAre(-1, 0, 1, 2));
+}
+
+} // namespace
+} // namespace vx
