@@ -63,5 +63,20 @@ TEST_F(AudioTest, WithNoDeviceASourceStillEndsOnTime) {
     EXPECT_FALSE(source->IsPlaying());
 }
 
+using SoundLibrary = WorldTest;
+
+TEST_F(SoundLibrary, NoClipIsSilentOrClips) {
+    RegisterAudioTypes(types);
+    ShareContent("sounds");
+    Open();
+    for (const std::string& path : Content::List("sounds")) {
+        const std::vector<float> samples = Content::Load<AudioClip>(path).Synthesize();
+        double energy = 0;
+        for (const float sample : samples) energy += sample * sample;
+        EXPECT_GT(std::sqrt(energy / Count(samples)), 0.01) << path;
+        EXPECT_LT(std::abs(std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); })), 1) << path;
+    }
+}
+
 } // namespace
 } // namespace vx
