@@ -23,6 +23,9 @@ const TypeRegistry& AllTypes() {
         RegisterPhysicsTypes(types);
         RegisterNavigationTypes(types);
         RegisterToolkitTypes(types);
+        RegisterCoreTypes(types);
+        RegisterProgressionTypes(types);
+        RegisterInterfaceTypes(types);
         return types;
     }();
     return TYPES;

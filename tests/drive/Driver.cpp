@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 
+#include "drive/InterfaceState.h"
 #include "drive/Screen.h"
 #include "drive/TouchCommands.h"
 #include "engine/base/Log.h"
@@ -29,6 +30,7 @@ Json ListOf(const std::vector<std::string>& texts) {
 
 void AnswerState(Driver& driver, Arguments&, Json& answer) {
     answer.Set("scene", Scenes::Current());
+    DescribeInterface(answer);
     answer.Set("texts", ListOf(VisibleTexts())).Set("buttons", ListOf(VisibleButtons()));
 
     answer.Set("timeScale", Time::Scale());

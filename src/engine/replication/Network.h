@@ -67,6 +67,7 @@ public:
     static std::uint16_t Port();
     // Of UDP payload, since the start.
     static std::uint64_t BytesReceived();
+    static std::uint64_t BytesSent();
 
     // Creates an entity that this peer owns from a template that the protocol lists. It attaches inside the call.
     static GameObject& Instantiate(const GameObject& original, Vec3 position = {}, Quat rotation = {},

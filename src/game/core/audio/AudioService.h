@@ -1,14 +1,13 @@
 #pragma once
 
+#include "engine/audio/AudioSource.h"
 #include "engine/content/Asset.h"
-#include "engine/scene/GameObject.h"
 #include "game/core/audio/AudioClipBucket.h"
 
 namespace vx::game {
 
 class AudioController;
 class AudioControllerPool;
-class MusicAudioController;
 class PlayerProfileService;
 
 // Plays every sound of the game: effects on pooled players, and one looping track. A missing clip, an empty bucket and
@@ -38,6 +37,7 @@ public:
     bool MusicEnabled() const;
     void SetMusicEnabled(bool enabled);
 
+    Rolloff Audio3dRolloffMode() const { return m_3dRolloffMode; }
     float Audio3dMinimumDistance() const { return m_3dMinimumDistance; }
     float Audio3dMaximumDistance() const { return m_3dMaximumDistance; }
 
@@ -45,10 +45,13 @@ private:
     AudioControllerPool& Pool();
 
     ServiceRef<PlayerProfileService> m_profileService;
+    Ref<MixerGroup> m_audioMixer;
+    Ref<MixerGroup> m_musicAudioMixer;
+    Rolloff m_3dRolloffMode = Rolloff::Logarithmic;
     float m_3dMinimumDistance = 1;
     float m_3dMaximumDistance = 50;
     Ref<AudioControllerPool> m_pool;
-    Ref<MusicAudioController> m_music;
+    Ref<AudioSource> m_music;
 };
 
 } // namespace vx::game

@@ -13,7 +13,8 @@ class LocalPrefabPool {
 public:
     explicit LocalPrefabPool(std::string name) : m_name(std::move(name)) {}
 
-    // A new instance has the template's local pose, and a reused one keeps its last pose in the world.
+    // A new instance has the template's local pose, and a reused one keeps its last pose: in the world, or for
+    // a UI object within its parent.
     GameObject& Instantiate(const GameObject& prefab, GameObject* parent = nullptr);
     GameObject& Instantiate(const GameObject& prefab, Vec3 position, Quat rotation = {});
     // Gives an instance back. Throws for a name that the pool has not handed out since its last reset.

@@ -32,7 +32,6 @@ fs::path PlayerProfileService::FileOf(const std::string& name) { return Director
 void PlayerProfileService::DeleteDirectory() {
     remove_all(DirectoryPath());
     m_cache.clear();
-    ProfileReset();
 }
 
 void PlayerProfileService::DeleteBaseDirectory() {

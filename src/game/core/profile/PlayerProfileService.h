@@ -51,8 +51,6 @@ public:
     // The profile reset.
     void DeleteDirectory();
     void DeleteBaseDirectory();
-    // Raised after a profile reset, for those who derive something from a record.
-    Multicast<> ProfileReset;
 
     // `supply` gives the record to start from when there is no file. Throws when the record already has one.
     template <class T> void AddNoFileToLoadListener(std::function<T()> supply, std::string_view key = DEFAULT_KEY) {

@@ -64,6 +64,7 @@ public:
     Vec3 WorldToCanvasSpace(Vec3 position);
     Vec3 CanvasSpaceToViewportSpace(Vec3 position);
     Vec3 ViewportToWorldSpace(Vec3 position);
+    Vec3 CanvasSpaceToWorldSpace(Vec3 position) { return ViewportToWorldSpace(position); }
     Ray ViewportPointToRay(Vec3 point);
 
     // Templates
@@ -97,6 +98,7 @@ private:
 
     LocalPrefabPool m_prefabPool{"UserInterfaceLocalPrefabPool"};
     Ref<UserInterfaceController> m_instance;
+    Ref<game::FloatingJoystick> m_joystick;
     game::TransitionType m_transitionType = game::TransitionType::FadeToWhite;
 };
 

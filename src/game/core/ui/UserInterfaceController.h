@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace vx::game {
+
+class TransitionViewController;
+
+// The root canvas. UserInterfaceService hands out its parts.
+class UserInterfaceController : public Component {
+public:
+    static void Describe(TypeBuilder<UserInterfaceController>& type);
+
+    Ref<GameObject> ScreenParent;
+    Ref<GameObject> HudParent;
+    Ref<GameObject> ActorHudParent;
+    Ref<GameObject> DialogStackParent;
+    std::vector<Ref<TransitionViewController>> TransitionViews; // in the order of TransitionType
+
+private:
+    void Awake() override { Object().KeepAcrossScenes(); }
+};
+
+} // namespace vx::game

@@ -1,0 +1,22 @@
+#include "engine/content/TypeRegistry.h"
+#include "game/Types.h"
+#include "game/progression/XPData.h"
+#include "game/progression/inventory/CharacterService.h"
+#include "game/progression/inventory/EquipSlotData.h"
+#include "game/progression/inventory/InventoryService.h"
+#include "game/progression/loot/LocalPickups.h"
+#include "game/progression/loot/LootService.h"
+#include "game/progression/merchant/ShopKillBar.h"
+#include "game/progression/talents/TalentService.h"
+
+namespace vx::game {
+
+void RegisterProgressionTypes(TypeRegistry& types) {
+    types.Add<CharacterService, EquipSlotData, InventoryItemController, InventoryService>();
+    types.Add<BucketData, DropController, EnemyLootDropData, LootService>();
+    types.Add<AdventureCoinPickupController, CoinPickupController, HealthPickupController, LootPickupController, LootPickupTextController>();
+    types.Add<ShopKillBar, XPData>();
+    types.Add<TalentArrayData, TalentService>();
+}
+
+} // namespace vx::game

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/content/Asset.h"
+#include "engine/scene/Component.h"
+#include "game/ui/hud/HudParts.h"
+
+namespace vx {
+class Image;
+class ShineEffect;
+class Text;
+} // namespace vx
+
+namespace vx::game {
+
+class UserInterfaceService;
+
+// The HUD bar that counts kills and fills with the player's experience until the merchant is due. It slides in with
+// the rest of the HUD, or at the first kill.
+class ShopKillBar : public Component, public IMatchPlayerHud {
+public:
+    static void Describe(TypeBuilder<ShopKillBar>& type);
+
+    void AttachPlayer(IMatchPlayer& player) override;
+    void DetachPlayer(IMatchPlayer& player) override;
+
+private:
+    void IncreaseXP(int newXP);
+    void IncreaseStreak(int streak);
+    void SlideIn();
+    void Reset();
+    void StopFilling();
+    void ShowReady();
+    float ShareOf(int xp) const;
+
+    ServiceRef<UserInterfaceService> m_userInterfaceService;
+    Ref<GameObject> m_healthBarFrame;
+    Ref<Image> m_currentKillsImage;
+    Ref<Text> m_killsText;
+    Ref<Text> m_streakNumberText;
+    Ref<ShineEffect> m_shiny;
+    float m_smallFontSize = 32;
+    float m_regularFontSize = 50;
+    Ref<IMatchPlayer> m_player;
+};
+
+} // namespace vx::game

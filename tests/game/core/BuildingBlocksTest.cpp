@@ -1,0 +1,151 @@
+#include "game/core/blocks/GameObjectExtensions.h"
+#include "game/core/blocks/ObservableValue.h"
+#include "game/core/blocks/StateMachine.h"
+#include "game/core/blocks/WeightedBucket.h"
+#include "game/core/feedback/AnalyticsService.h"
+#include "game/core/messages/MessageService.h"
+#include "game/core/pools/LocalPrefabPool.h"
+#include "game/core/services/ServiceDependencyInjectionContext.h"
+#include "game/core/values/ResourcesService.h"
+#include "support/GameTest.h"
+
+namespace vx::game {
+namespace {
+
+class BuildingBlocksTest : public GameTest {
+protected:
+    void SetUp() override { Launch(); }
+};
+
+TEST_F(BuildingBlocksTest, ABroadcastReachesThoseWhoListenedWhenItBegan) {
+    using Messages::PauseGame;
+    auto& bus = GetService<MessageService>();
+    Tracked first, second, late;
+    std::string heard;
+    bus.RegisterListener<PauseGame>(&first, [&] {
+        heard += "1";
+        bus.UnregisterListeners(&first);
+        bus.UnregisterListener<PauseGame>(&second);
+        bus.RegisterListener<PauseGame>(&late, [&] { heard += "L"; });
+    });
+    bus.RegisterListener<PauseGame>(&second, [&](const PauseGame& message) { heard += message.paused ? "2" : "?"; });
+    {
+        Tracked gone;
+        bus.RegisterListener<PauseGame>(&gone, [&] { heard += "X"; });
+    }
+
+    bus.BroadcastMessage(PauseGame{true});
+    bus.BroadcastMessage<Messages::ServerStarted>();
+    bus.BroadcastMessage(PauseGame{true});
+    EXPECT_EQ(heard, "12L");
+    EXPECT_TRUE(bus.HasListenerBeenUnregistered<PauseGame>(&second));
+    EXPECT_FALSE(bus.HasListenerBeenUnregistered<PauseGame>(&late));
+}
+
+TEST_F(BuildingBlocksTest, AContextHoldsOneValuePerScopeAndType) {
+    DependencyInjectionContext context;
+    std::string calls;
+    context.Register(1, "a", [&](int value) { calls += fmt::format("+{}", value); }, [&](int value) { calls += fmt::format("-{}", value); });
+    context.Register(7, "b");
+    EXPECT_ANY_THROW(context.Register(2, "a"));
+    EXPECT_ANY_THROW(context.Set(2, "c"));
+    EXPECT_ANY_THROW(context.Set(2.5f, "a"));
+    context.Set(3, "a");
+    context.Unregister<int>("a");
+    EXPECT_EQ(calls, "+1-1+3-3");
+    EXPECT_EQ(context.Resolve<int>("a"), nullptr);
+    EXPECT_EQ(*context.Resolve<int>("b"), 7);
+}
+
+TEST_F(BuildingBlocksTest, InjectionWaitsForTheService) {
+    Ref<MessageService> field;
+    StartWorldRoutine(ServiceDependencyInjectionContext::Context().InjectDepdendencies(field));
+    StepFrames(2);
+    EXPECT_FALSE(field);
+    ServiceDependencyInjectionContext::Register(GetService<MessageService>());
+    StepFrames();
+    EXPECT_TRUE(field);
+}
+
+TEST_F(BuildingBlocksTest, ThePoolReusesTheOldestInstanceUntilItIsReset) {
+    LocalPrefabPool pool("Pool");
+    const GameObject& crate = Content::ParseTemplate(R"({"name": "Crate"})");
+    const Ref<GameObject> a = pool.Instantiate(crate, {1, 0, 0}, Euler(0, 90, 0));
+    const Ref<GameObject> b = pool.Instantiate(crate);
+    pool.Destroy(*a);
+    pool.Destroy(*b);
+    EXPECT_FALSE(a->IsActive());
+
+    EXPECT_EQ(&pool.Instantiate(crate, Vec3(0, 0, 5)), a.Get());
+    EXPECT_TRUE(a->IsActive());
+    EXPECT_EQ(a->Position(), Vec3(0, 0, 5));
+    EXPECT_NEAR(Angle(a->Rotation(), Quat()), 0, 0.1);
+
+    pool.Reset();
+    StepFrames();
+    EXPECT_FALSE(b);
+    EXPECT_ANY_THROW(pool.Destroy(*a));
+}
+
+TEST_F(BuildingBlocksTest, ProxiesResolveAlongTheirChain) {
+    const GameObject& root = Spawn(R"({"name": "Level", "children": [
+        {"name": "A", "GameObjectProxyController": {"m_gameObject": "B"}},
+        {"name": "B", "GameObjectProxyController": {"m_gameObject": "C"}},
+        {"name": "C", "GameObjectProxyController": {"m_gameObject": "."}},
+        {"name": "Loose", "GameObjectProxyController": {}}]})");
+    EXPECT_EQ(ResolveProxy(root.Find("A")), root.Find("C"));
+    EXPECT_FALSE(ResolveProxy(root.Find("Loose")));
+}
+
+TEST_F(BuildingBlocksTest, AnObservableTellsBeforeItStores) {
+    ObservableValue<int> value(3);
+    Tracked listener;
+    std::vector<int> seen;
+    value.Changed.Add(&listener, [&](int to, int from) { seen.insert(seen.end(), {to, from, value.Value()}); });
+    value.SetValue(3);
+    value.SetValue(5);
+    EXPECT_EQ(seen, (std::vector{5, 3, 3}));
+}
+
+TEST_F(BuildingBlocksTest, AStateMachineFollowsOnlyItsTransitions) {
+    StateMachine<int>::Configuration configuration;
+    configuration.SetTransitionAction(0, 1, [] {});
+    StateMachine<int> machine(configuration);
+    machine.SetState(2);
+    EXPECT_EQ(machine.State(), 0);
+    machine.SetState(1);
+    EXPECT_EQ(machine.State(), 1);
+}
+
+TEST_F(BuildingBlocksTest, AWeightedPickSkipsRowsWithoutAChance) {
+    const std::vector<Weighted<int>> rows{{0, 1}, {3, 2}, {0, 3}, {1, 4}};
+    for (const auto& [draw, item] : {std::pair{0.0f, 2}, {0.75f, 2}, {0.76f, 4}, {1.0f, 4}}) EXPECT_EQ(PickWeighted(rows, draw), item);
+    EXPECT_EQ(PickWeighted<int>({{0, 1}, {0, 2}}, 0), 0);
+}
+
+TEST_F(BuildingBlocksTest, AValueServiceSpendsOnlyWhatItHas) {
+    auto& resources = GetService<ResourcesService>();
+    std::vector<int> changes;
+    resources.OnAmountChanged.Add(&resources, [&](ResourceType, int from, int to) { changes.insert(changes.end(), {from, to}); });
+    resources.AdjustAmount(ResourceType::Gems, 5);
+    EXPECT_FALSE(resources.TryAdjustAmount(ResourceType::Gems, 6));
+    EXPECT_TRUE(resources.TryAdjustAmount(ResourceType::Gems, 5));
+    EXPECT_EQ(changes, (std::vector{0, 5, 5, 0}));
+}
+
+TEST_F(BuildingBlocksTest, AnalyticsTimeADungeonInAFileOfBoundedSize) {
+    AnalyticsService::DungeonStartEvent("Yard", "Rifle", PlayerProfileData::GameMode::Pairs, 100);
+    data.Write(AnalyticsService::File().filename(), std::string(AnalyticsService::MAX_FILE_BYTES - 9, '\n'));
+    Do("clock 90");
+    AnalyticsService::DungeonEndEvent("Yard", "4", 35);
+
+    const std::string text = ReadFile(AnalyticsService::File());
+    EXPECT_LT(text.size(), AnalyticsService::MAX_FILE_BYTES);
+    const Node event = Node::Parse(text, "analytics");
+    EXPECT_EQ(event["event"].Text(), "dungeon_end");
+    EXPECT_NEAR(event["parameters"]["time"].Number(), 90, 0.01);
+    EXPECT_EQ(event["parameters"]["start_hp"].Number(), 100);
+}
+
+} // namespace
+} // namespace vx::game
