@@ -46,7 +46,7 @@ int Pose::Bind(GameObject& root, const AnimationClip::Track& track) {
                channel.path.component == track.property.component;
     });
     if (known != m_channels.end()) return static_cast<int>(known - m_channels.begin());
-    const Property property(*object, track.property);
+    const AnimatedProperty property(*object, track.property);
     m_channels.push_back({object, track.property, property, property.Rest(), property.Rest(), property.Rest()});
     return Count(m_channels) - 1;
 }

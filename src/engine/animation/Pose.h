@@ -16,7 +16,7 @@ private:
     struct Channel {
         Ref<GameObject> object;
         PropertyPath path;
-        Property property;
+        AnimatedProperty property;
         Vec4 shown, blendFrom, wanted;
         bool driven = false;
     };

@@ -44,7 +44,7 @@ Vec4 PropertyPath::Overlay(Vec4 whole, Vec4 value) const {
     return whole;
 }
 
-Property::Property(GameObject& object, const PropertyPath& path) {
+AnimatedProperty::AnimatedProperty(GameObject& object, const PropertyPath& path) {
     if (path.component.empty()) {
         BindOwn(object, path.name);
         return;
@@ -55,7 +55,7 @@ Property::Property(GameObject& object, const PropertyPath& path) {
     if (!m_set) Fail("{} has no {}.{} to animate", object.Path(), path.component, path.name);
 }
 
-void Property::BindOwn(GameObject& object, std::string_view name) {
+void AnimatedProperty::BindOwn(GameObject& object, std::string_view name) {
     m_owner = object;
     if (name == "position") {
         m_set = [&object, rest = object.LocalPosition()](Vec4 offset) { object.SetLocalPosition(rest + Vec3(offset)); };
@@ -70,7 +70,7 @@ void Property::BindOwn(GameObject& object, std::string_view name) {
     }
 }
 
-void Property::BindField(Described& component, std::string_view name) {
+void AnimatedProperty::BindField(Described& component, std::string_view name) {
     m_owner = component;
     if (name == "enabled") {
         Component* const switched = component.As<Component>();
@@ -85,7 +85,7 @@ void Property::BindField(Described& component, std::string_view name) {
     }
 }
 
-template <class V> bool Property::TryBind(Described& component, std::string_view name) {
+template <class V> bool AnimatedProperty::TryBind(Described& component, std::string_view name) {
     V* const field = component.FindField<V>(name);
     if (!field) return false;
     m_rest = Tween::Widen(*field);

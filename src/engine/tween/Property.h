@@ -27,10 +27,10 @@ struct PropertyPath {
 };
 
 // Such a property of one object, with all its channels, as four numbers.
-class Property {
+class AnimatedProperty {
 public:
     // Its present value becomes its rest value. Throws when the object has no such property.
-    Property(GameObject& object, const PropertyPath& path);
+    AnimatedProperty(GameObject& object, const PropertyPath& path);
 
     Vec4 Rest() const { return m_rest; }
     void Set(Vec4 value) const {

@@ -39,7 +39,7 @@ private:
     bool m_realTime = false;
     bool m_playOnEnable = true;
 
-    std::optional<Property> m_property;
+    std::optional<AnimatedProperty> m_property;
     Vec4 m_start, m_end;
     Tween m_tween;
 };

@@ -46,7 +46,7 @@ protected:
     void Release();
 
     void SetTriggerEnabled(bool enabled);
-    void ShowParticleEffect(); // on the pickup's owner
+    void ShowParticleEffect(); // a networked one only from the pickup's owner
 
     ServiceRef<GameService> m_gameService;
     ServiceRef<MessageService> m_messageService;

@@ -46,7 +46,8 @@ private:
     bool IsTaker(const Collider& collider) const;
     void OnTriggerStay(Collider& other);
     void OnTriggerExit(Collider& other);
-    void Abandon();
+    void Abandon(); // a take that has not finished
+    void LetGo();   // one that has
     void SetTaken(bool taken);
     void ReturnRadial();
 

@@ -24,6 +24,7 @@ public:
     static void FtueEvent(std::string_view eventTag);
     static void UseSpecialEvent(std::string_view zoneLevel);
     static void TalentUpgradeEvent(std::string_view talent, int newLevel, int cost);
+    static void PickupEvent(std::string_view item);
     static void RefillEnergyEvent(int currentEnergy);
     static void XpChangedEvent(int newXp);
     static void LevelUpEvent(int newLevel);
