@@ -1,0 +1,11 @@
+#pragma once
+
+namespace vx {
+
+class TypeRegistry;
+
+namespace game {
+void RegisterBehaviourTypes(TypeRegistry& types);
+}
+
+} // namespace vx
