@@ -7,6 +7,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
+#include "engine/replication/Network.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Time.h"
 #include "game/Types.h"
@@ -17,6 +18,19 @@ namespace vx::game {
 namespace {
 
 constexpr int MOST_CLOSING_FRAMES = 120;
+
+void ConfigureNetwork(const Options& options) {
+    NetworkSettings& settings = Network::Settings();
+    settings.port = options.port;
+    settings.loopbackOnly = options.loopbackOnly;
+    settings.lossPercent = options.lossPercent;
+    settings.delayMilliseconds = options.delayMilliseconds;
+    for (const std::string& text : options.findHosts) {
+        const std::optional<Endpoint> host = Endpoint::Parse(text);
+        if (!host) Fail("--find-hosts: \"{}\" is not an address with a port", text);
+        settings.findHosts.push_back(*host);
+    }
+}
 
 } // namespace
 
@@ -35,6 +49,7 @@ Application::Application(const Options& options) {
     device.applicationVersion = Version();
     device.isDevelopmentBuild = VEXHOLLOW_DEVELOPMENT;
     Random::Seed(options.seed ? *options.seed : std::random_device()());
+    ConfigureNetwork(options);
 
     if (options.display != Display::None) {
         const auto kind = options.display == Display::Desktop ? Window::Kind::OnDesktop : Window::Kind::Offscreen;
@@ -58,6 +73,7 @@ void Application::Step(double seconds) {
 void Application::Close() {
     MakeCurrent();
     Device& device = Device::Current();
+    device.quitRequested = true;
     Guarded("quitting", [&] { device.Quitting(); });
     for (int frame = 0; device.quitHolds > 0 && frame < MOST_CLOSING_FRAMES; ++frame) Step(Time::FIXED_STEP);
 }

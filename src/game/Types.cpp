@@ -4,9 +4,10 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/camera/CameraTypes.h"
 #include "engine/content/TypeRegistry.h"
-#include "engine/render/RenderTypes.h"
 #include "engine/navigation/NavigationTypes.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/replication/ReplicationTypes.h"
 #include "engine/tween/TweenTypes.h"
 #include "engine/ui/ToolkitTypes.h"
 
@@ -26,6 +27,8 @@ const TypeRegistry& AllTypes() {
         RegisterCoreTypes(types);
         RegisterProgressionTypes(types);
         RegisterInterfaceTypes(types);
+        RegisterReplicationTypes(types);
+        RegisterNetworkTypes(types);
         return types;
     }();
     return TYPES;

@@ -18,7 +18,6 @@ enum class AnimatorBinding {
 };
 
 enum class Smoothing { Off, Interpolated };
-enum class RotationForm { Full, Packed };
 
 // One entry of a state's property list.
 class StateProperty {
@@ -41,7 +40,7 @@ private:
     virtual void Write(Wire& wire) = 0;
     // Reads a value aside. It counts only if Accept follows, once the whole message has proved sound.
     virtual void Read(Wire& wire) = 0;
-    // `sentAt` is the owner's network frame; there is none for the values that an entity starts with.
+    // `sentAt` is the owner's network frame; there is none for the values that an entity starts or ends with.
     virtual void Accept(std::optional<NetworkFrame> sentAt) = 0;
     virtual void Capture() {} // on the owner, in every network step
     virtual void Drive(Animator&, bool /*isOwner*/) {}
@@ -57,7 +56,7 @@ private:
 // derives from this and lists its properties as members, in wire order:
 //
 //     struct DoorState : EntityState {
-//         Property<bool> open{*this, "Open"};
+//         ValueProperty<bool> open{*this, "Open"};
 //     };
 //
 //     State().open = true;
@@ -85,15 +84,16 @@ public:
     // Writes as many of the wanted properties as one update may hold, and returns those.
     Mask WriteUpdate(Wire& wire, Mask wanted);
     Mask ReadUpdate(Wire& wire);
-    // Takes over what was read, except where a later update has already arrived.
-    void AcceptUpdate(Mask read, NetworkFrame sentAt);
     void WriteAll(Wire& wire);
     void ReadAll(Wire& wire);
-    void AcceptAll();
+    // Takes over what was read of those properties.
+    void Accept(Mask read, std::optional<NetworkFrame> sentAt = {});
     void Capture();
     void Glide(double ownerFrame);
     // Feeds the animator and runs the change callbacks.
     void Publish(bool isOwner);
+    // Drops the callbacks that are still due, also in the middle of Publish.
+    void Mute() { m_unpublished = m_publishing = 0; }
 
 private:
     friend class StateProperty;
@@ -101,16 +101,16 @@ private:
     int IndexWidth() const;
 
     std::vector<StateProperty*> m_properties;
-    std::vector<NetworkFrame> m_acceptedAt;
     Ref<Animator> m_animator;
     Mask m_unsent = 0;
     Mask m_unpublished = 0;
+    Mask m_publishing = 0;
 };
 
 // A bool, int, float or text. It reads and is assigned like a plain variable; assigning an equal value does nothing.
-template <class T> class Property final : public StateProperty {
+template <class T> class ValueProperty final : public StateProperty {
 public:
-    Property(EntityState& state, std::string_view name, AnimatorBinding binding = AnimatorBinding::None)
+    ValueProperty(EntityState& state, std::string_view name, AnimatorBinding binding = AnimatorBinding::None)
         : StateProperty(state, name), m_binding(binding) {}
 
     const T& Get() const { return m_value; }
@@ -120,7 +120,7 @@ public:
         m_value = std::move(value);
     }
     void operator=(T value) { Set(std::move(value)); }
-    void operator=(const Property& other) { Set(other.m_value); }
+    void operator=(const ValueProperty& other) { Set(other.m_value); }
     void operator+=(const T& amount) { Set(m_value + amount); }
 
     // After the network step in which the value changed, once, on every peer and on the owner too.
@@ -146,15 +146,15 @@ public:
     PropertyArray(EntityState& state, std::string_view name)
         : PropertyArray(state, name, std::make_index_sequence<SIZE>()) {}
 
-    Property<T>& operator[](std::size_t index) { return m_elements.at(index); }
+    ValueProperty<T>& operator[](std::size_t index) { return m_elements.at(index); }
     static constexpr std::size_t size() { return SIZE; }
 
 private:
     template <std::size_t... I>
     PropertyArray(EntityState& state, std::string_view name, std::index_sequence<I...>)
-        : m_elements{(void(I), Property<T>(state, name))...} {}
+        : m_elements{(void(I), ValueProperty<T>(state, name))...} {}
 
-    std::array<Property<T>, SIZE> m_elements;
+    std::array<ValueProperty<T>, SIZE> m_elements;
 };
 
 // A reference to another entity. It is empty while that entity is not attached on this peer.
@@ -194,13 +194,15 @@ public:
 
 private:
     void Reset() override;
-    void Write(Wire& wire) override;
+    void Write(Wire& wire) override { wire.Pack(m_newest); }
     void Read(Wire& wire) override { wire.Pack(m_received); }
     void Accept(std::optional<NetworkFrame> sentAt) override;
     void Glide(double ownerFrame) override;
     void Notify() override { Changed(m_value); }
+    void Show(Vec3 value);
 
-    Vec3 m_value;
+    Vec3 m_value; // as shown on this peer
+    Vec3 m_newest;
     Vec3 m_received;
     MotionTrack m_track;
     Smoothing m_smoothing;
@@ -217,16 +219,17 @@ public:
 
 private:
     void Reset() override;
-    void Write(Wire& wire) override;
+    void Write(Wire& wire) override { Pack(wire, m_pose); }
     void Read(Wire& wire) override { Pack(wire, m_received); }
     void Accept(std::optional<NetworkFrame> sentAt) override;
     void Capture() override;
     void Glide(double ownerFrame) override;
-    void Pack(Wire& wire, Pose& pose) const;
+    void Pack(Wire& wire, NetworkPose& pose) const;
+    void Show(const NetworkPose& pose) const;
 
     Ref<GameObject> m_object;
-    Pose m_pose; // the newest known
-    Pose m_received;
+    NetworkPose m_pose; // the newest known
+    NetworkPose m_received;
     MotionTrack m_track;
     RotationForm m_form;
     Smoothing m_smoothing;
@@ -257,6 +260,7 @@ private:
     std::uint8_t m_received = 0;
     std::uint8_t m_published = 0;
     bool m_firing = false;
+    bool m_heardOf = false;
     AnimatorBinding m_binding;
 };
 

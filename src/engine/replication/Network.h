@@ -7,6 +7,7 @@ namespace vx {
 
 class Peer;
 class Protocol;
+class Transport;
 
 // How this process reaches others. Read whenever networking starts.
 struct NetworkSettings {
@@ -18,7 +19,9 @@ struct NetworkSettings {
     bool loopbackOnly = false;
     // A bad link, for tests: the share of arriving datagrams that is lost, and how long the others take.
     float lossPercent = 0;
-    float delayMilliseconds = 0;
+    int delayMilliseconds = 0;
+    // Takes the place of UDP.
+    std::function<std::unique_ptr<Transport>()> openTransport;
 };
 
 // The current world's networking. A host and its clients form a star, in which the host relays what each peer says
@@ -89,6 +92,7 @@ public:
         QueueGlobal(OutgoingEvent(event), GlobalTargets::OneConnection, connection.id);
     }
 
+    static std::vector<Ref<Component>> Listeners();
     // Calls something on every listener, each behind its own guard.
     static void Notify(const std::function<void(NetworkListener&)>& call);
 
@@ -96,15 +100,19 @@ private:
     friend class NetworkEntity;
     friend class NetworkListener;
     enum class Role { None, SinglePlayer, Server, Client };
+    enum class Stage { Off, Starting, Running, Closing };
 
     static Network& Self() { return World::Get<Network>(); }
     static Peer& RunningPeer();
+    static const Transport* OpenTransport();
     static void QueueGlobal(const OutgoingEvent& event, GlobalTargets targets, PeerId addressee);
 
     void RequestStart(Role role);
-    void Begin();
     void Receive();
-    void End();
+    void Begin();
+    std::unique_ptr<Peer> OpenPeer();
+    void BeginShutdown();
+    void FinishShutdown();
     void OnQuitting();
 
     NetworkSettings m_settings;
@@ -114,7 +122,11 @@ private:
     std::unique_ptr<Peer> m_peer;
     Role m_role = Role::None;
     Role m_nextRole = Role::None;
+    Stage m_stage = Stage::Off;
     std::optional<DisconnectReason> m_shutdownReason;
+    NetworkListener::ShutdownActions m_whenShutDown;
+    bool m_quitting = false;
+    bool m_holdingQuit = false;
 };
 
 } // namespace vx

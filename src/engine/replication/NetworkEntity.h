@@ -49,7 +49,7 @@ public:
     }
 
 private:
-    friend class Replicator;
+    friend class EntityRegistry;
 
     void OnDestroy() override;
     void Queue(const OutgoingEvent& event, EntityTargets targets) const;
@@ -82,7 +82,7 @@ protected:
     virtual void SimulateOwner() {}
 
 private:
-    friend class Replicator;
+    friend class EntityRegistry;
     Ref<NetworkEntity> m_entity;
 };
 

@@ -16,6 +16,11 @@ class NetworkEntity;
 using Bytes = std::vector<std::uint8_t>;
 using ByteView = std::span<const std::uint8_t>;
 
+enum class RotationForm {
+    Full,
+    Packed, // one byte for each component, exact to 0.01
+};
+
 // What reading throws when a peer has sent something that no sound peer would.
 struct MalformedMessage : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -33,6 +38,7 @@ class Wire {
 public:
     static constexpr std::size_t MAX_TEXT_BYTES = 255;
     static constexpr int MAX_ENTRIES = 256;
+    static constexpr float MAX_COORDINATE = 1e6f;
 
     Wire() = default; // for writing
     explicit Wire(ByteView received) : m_received(received), m_reading(true) {}
@@ -55,8 +61,8 @@ public:
     void Pack(std::uint32_t& value) { Bits(value, 32); }
     void Pack(std::uint64_t& value) { Bits(value, 64); }
     void Pack(float& value);
-    void Pack(Vec3& value);
-    void Pack(Quat& value);
+    void Pack(Vec3& value); // each axis within MAX_COORDINATE
+    void Pack(Quat& value, RotationForm form = RotationForm::Full);
     void Pack(Color& value);
     void Pack(std::string& value) { Text(value, MAX_TEXT_BYTES); }
     // Its network id, or 0 for none. An id that this peer does not know reads as none.
@@ -96,12 +102,13 @@ public:
     void Text(std::string& text, std::size_t maxBytes);
     // One byte for each channel.
     void ColorBytes(Color& color);
-    // One byte for each component, exact to 0.01.
-    void RotationBytes(Quat& rotation);
 
     void Write(std::uint64_t value, int width);
     std::uint64_t Read(int width);
-    // Whole bytes behind a 16-bit count, starting at the next byte boundary.
+    // Seven bits to a byte, so that small numbers are short.
+    void WriteCompact(std::uint32_t value);
+    std::uint32_t ReadCompact();
+    // Whole bytes behind their count, starting at the next byte boundary.
     void WriteBlock(ByteView bytes);
     ByteView ReadBlock();
 

@@ -10,10 +10,10 @@ namespace states {
 
 struct RoomState : EntityState {
     TransformProperty transform{*this, "Transform", RotationForm::Full};
-    Property<bool> doorOpen{*this, "DoorOpen"};
-    Property<int> roomNumber{*this, "RoomNumber"};
-    Property<bool> pullThrough{*this, "PullThrough"};
-    Property<int> pullThroughTime{*this, "PullThroughTime"};
+    ValueProperty<bool> doorOpen{*this, "DoorOpen"};
+    ValueProperty<int> roomNumber{*this, "RoomNumber"};
+    ValueProperty<bool> pullThrough{*this, "PullThrough"};
+    ValueProperty<int> pullThroughTime{*this, "PullThroughTime"};
 };
 
 struct DummyState : EntityState {};
@@ -24,14 +24,14 @@ struct ProjectileState : EntityState {
 
 struct ActorState : EntityState {
     TransformProperty transform{*this, "Transform", RotationForm::Packed, Smoothing::Interpolated};
-    Property<float> hitPoints{*this, "HitPoints"};
-    Property<float> hitPointsMax{*this, "HitPointsMax"};
-    Property<bool> stun{*this, "Stun", AnimatorBinding::ToAnimator};
-    Property<bool> moving{*this, "Moving", AnimatorBinding::FromAnimator};
+    ValueProperty<float> hitPoints{*this, "HitPoints"};
+    ValueProperty<float> hitPointsMax{*this, "HitPointsMax"};
+    ValueProperty<bool> stun{*this, "Stun", AnimatorBinding::ToAnimator};
+    ValueProperty<bool> moving{*this, "Moving", AnimatorBinding::FromAnimator};
     TriggerProperty hit{*this, "Hit", AnimatorBinding::FromAnimator};
     TriggerProperty die{*this, "Die", AnimatorBinding::FromAnimator};
-    Property<bool> attack{*this, "Attack", AnimatorBinding::FromAnimator};
-    Property<float> attackSpeed{*this, "AttackSpeed", AnimatorBinding::FromAnimator};
+    ValueProperty<bool> attack{*this, "Attack", AnimatorBinding::FromAnimator};
+    ValueProperty<float> attackSpeed{*this, "AttackSpeed", AnimatorBinding::FromAnimator};
 };
 
 struct PlayerActorState : ActorState {
@@ -40,32 +40,32 @@ struct PlayerActorState : ActorState {
 };
 
 struct DungeonState : EntityState {
-    Property<int> experience{*this, "Experience"};
-    Property<int> previousExperienceLevel{*this, "PreviousExperienceLevel"};
-    Property<int> coins{*this, "Coins"};
-    Property<int> previousCoins{*this, "PreviousCoins"};
+    ValueProperty<int> experience{*this, "Experience"};
+    ValueProperty<int> previousExperienceLevel{*this, "PreviousExperienceLevel"};
+    ValueProperty<int> coins{*this, "Coins"};
+    ValueProperty<int> previousCoins{*this, "PreviousCoins"};
     PropertyArray<int, 4> kills{*this, "Kills[]"};
     PropertyArray<int, 4> killstreak{*this, "Killstreak[]"};
-    Property<int> adventureCoins{*this, "AdventureCoins"};
+    ValueProperty<int> adventureCoins{*this, "AdventureCoins"};
     PropertyArray<int, 4> powerUpSlots{*this, "PowerUpSlots[]"};
     PropertyArray<int, 4> selectedSkill{*this, "SelectedSkill[]"};
-    Property<int> cumulativeExperience{*this, "CumulativeExperience"};
+    ValueProperty<int> cumulativeExperience{*this, "CumulativeExperience"};
     PropertyArray<float, 8> totalDamage{*this, "TotalDamage[]"};
 };
 
 struct PlayerState : EntityState {
-    Property<std::string> name{*this, "Name"};
-    Property<int> emojiId{*this, "EmojiID"};
+    ValueProperty<std::string> name{*this, "Name"};
+    ValueProperty<int> emojiId{*this, "EmojiID"};
     EntityProperty actorEntity{*this, "ActorEntity"};
-    Property<int> adventureCoins{*this, "AdventureCoins"};
-    Property<int> coins{*this, "Coins"};
-    Property<int> killstreak{*this, "Killstreak"};
-    Property<int> xp{*this, "XP"};
-    Property<bool> gameOver{*this, "GameOver"};
-    Property<int> perfectStages{*this, "PerfectStages"};
-    Property<int> shopKills{*this, "ShopKills"};
-    Property<int> metaXp{*this, "MetaXP"};
-    Property<int> xpLevel{*this, "XPLevel"};
+    ValueProperty<int> adventureCoins{*this, "AdventureCoins"};
+    ValueProperty<int> coins{*this, "Coins"};
+    ValueProperty<int> killstreak{*this, "Killstreak"};
+    ValueProperty<int> xp{*this, "XP"};
+    ValueProperty<bool> gameOver{*this, "GameOver"};
+    ValueProperty<int> perfectStages{*this, "PerfectStages"};
+    ValueProperty<int> shopKills{*this, "ShopKills"};
+    ValueProperty<int> metaXp{*this, "MetaXP"};
+    ValueProperty<int> xpLevel{*this, "XPLevel"};
 };
 
 struct TransformState : EntityState {
@@ -73,19 +73,19 @@ struct TransformState : EntityState {
 };
 
 struct SupplyDropState : TransformState {
-    Property<float> timer{*this, "Timer"};
-    Property<bool> hidden{*this, "Hidden"};
+    ValueProperty<float> timer{*this, "Timer"};
+    ValueProperty<bool> hidden{*this, "Hidden"};
 };
 
 struct PickupState : EntityState {
-    Property<float> time{*this, "Time"};
-    Property<std::string> trigger{*this, "Trigger"};
-    Property<bool> drop{*this, "Drop"};
+    ValueProperty<float> time{*this, "Time"};
+    ValueProperty<std::string> trigger{*this, "Trigger"};
+    ValueProperty<bool> drop{*this, "Drop"};
     VectorProperty position{*this, "Position", Smoothing::Interpolated};
 };
 
 struct KeyColliderState : EntityState {
-    Property<std::string> trigger{*this, "Trigger"};
+    ValueProperty<std::string> trigger{*this, "Trigger"};
 };
 
 } // namespace states

@@ -53,7 +53,7 @@ public:
 
     Multicast<NetworkEntity&> EntityAttached;
     Multicast<NetworkEntity&> EntityDetached;
-    // Never with an empty list.
+    // Whenever the list has changed, unless it is empty.
     Multicast<const SessionList&> OnSessionListUpdated;
 
 private:

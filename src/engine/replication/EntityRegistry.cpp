@@ -1,0 +1,98 @@
+#include "engine/replication/EntityRegistry.h"
+
+#include "engine/replication/Network.h"
+
+namespace vx {
+
+EntityRegistry::Entry* EntityRegistry::Find(EntityId id) {
+    const auto found = m_entries.find(id);
+    return found != m_entries.end() && found->second.entity ? &found->second : nullptr;
+}
+
+int EntityRegistry::CountOwnedBy(PeerId owner) const {
+    return static_cast<int>(std::ranges::count(m_ids, owner, OwnerOf));
+}
+
+EntityRegistry::Entry& EntityRegistry::Add(NetworkEntity& entity, EntityId id, bool isOwner, int templateId,
+                                           Token attachToken) {
+    const Protocol::StateType& stateType = m_protocol.StateNamed(entity.StateName());
+    if (!entity.m_state) entity.m_state = stateType.create();
+    entity.m_state->Reset();
+    entity.m_id = id;
+    entity.m_isOwner = isOwner;
+    entity.m_attachToken = std::move(attachToken);
+    entity.m_detachToken = {};
+    CollectBehaviours(entity);
+
+    m_ids.push_back(id);
+    return m_entries[id] = {entity, entity.m_state.get(), &stateType, templateId};
+}
+
+void EntityRegistry::CollectBehaviours(NetworkEntity& entity) {
+    entity.m_behaviours = entity.GetComponentsInChildren<EntityBehaviour>();
+    std::erase_if(entity.m_behaviours, [&](const Ref<EntityBehaviour>& behaviour) {
+        return behaviour->GetComponentInParent<NetworkEntity>() != &entity;
+    });
+    for (const Ref<EntityBehaviour>& behaviour : entity.m_behaviours) behaviour->m_entity = entity;
+}
+
+void EntityRegistry::CallBehaviours(EntityId id, void (EntityBehaviour::*callback)(), bool enabledOnly) {
+    const Entry* const entry = Find(id);
+    if (!entry) return;
+    const Ref<NetworkEntity> entity = entry->entity;
+    for (std::size_t i = 0; entity && entity->m_id == id && i < entity->m_behaviours.size(); ++i) {
+        EntityBehaviour* const behaviour = entity->m_behaviours[i];
+        if (!behaviour || (enabledOnly && !behaviour->IsActiveAndEnabled())) continue;
+        Guarded(*behaviour, [&] { (behaviour->*callback)(); });
+    }
+}
+
+void EntityRegistry::Attach(EntityId id) {
+    CallBehaviours(id, &EntityBehaviour::Initialized);
+    CallBehaviours(id, &EntityBehaviour::Attached);
+    Network::Notify([&](NetworkListener& listener) {
+        if (const Entry* const entry = Find(id)) listener.EntityAttached(*entry->entity);
+    });
+}
+
+Ref<NetworkEntity> EntityRegistry::Detach(EntityId id, Token detachToken) {
+    if (IsDetaching(id)) return {};
+    Ref<NetworkEntity> entity;
+    if (const Entry* const entry = Find(id)) {
+        entity = entry->entity;
+        entity->m_detachToken = std::move(detachToken);
+        m_detaching.push_back(id);
+        CallBehaviours(id, &EntityBehaviour::Detached);
+        Network::Notify([&](NetworkListener& listener) { listener.EntityDetached(*entity); });
+        m_detaching.pop_back();
+        entity->m_state->Mute();
+        entity->m_id = 0;
+    }
+    m_entries.erase(id);
+    std::erase(m_ids, id);
+    return entity;
+}
+
+void EntityRegistry::Destroy(EntityId id, Token detachToken) {
+    const Entry* const entry = Find(id);
+    const bool isPooled = entry && entry->templateId != SCENE_ENTITY && m_pool;
+    const Ref<NetworkEntity> entity = Detach(id, std::move(detachToken));
+    if (!entity || entity->Object().IsBeingDestroyed()) return;
+    if (isPooled) return m_pool->Destroy(entity->Object());
+    entity->Object().SetActive(false);
+    entity->Object().Destroy();
+}
+
+std::vector<Ref<Component>> EntityRegistry::ListenersOf(EntityId id) {
+    const Entry* const entry = Find(id);
+    if (!entry) return {};
+    return {entry->entity->m_behaviours.begin(), entry->entity->m_behaviours.end()};
+}
+
+void EntityRegistry::SimulateOwned() {
+    ForEach([this](EntityId id, const Entry& entry) {
+        if (entry.entity->IsOwner()) CallBehaviours(id, &EntityBehaviour::SimulateOwner, true);
+    });
+}
+
+} // namespace vx

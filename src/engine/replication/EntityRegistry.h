@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/replication/NetworkEntity.h"
+#include "engine/replication/NetworkListener.h"
+#include "engine/replication/Protocol.h"
+
+namespace vx {
+
+// An entity's id is its owner, followed by that owner's count of the entities it has made.
+constexpr EntityId MakeEntityId(PeerId owner, std::uint32_t serial) { return EntityId{owner} << 32 | serial; }
+constexpr PeerId OwnerOf(EntityId id) { return static_cast<PeerId>(id >> 32); }
+constexpr std::uint32_t SerialOf(EntityId id) { return static_cast<std::uint32_t>(id); }
+
+// The entities that are attached on this peer, and the order in which game code hears of their coming and going.
+// Game code may create and destroy entities in any callback, so across one an entity is held by its id.
+class EntityRegistry {
+public:
+    static constexpr int SCENE_ENTITY = 0; // in place of a template id
+
+    struct Entry {
+        Ref<NetworkEntity> entity;
+        EntityState* state; // the entity's own
+        const Protocol::StateType* stateType;
+        int templateId;
+        Bytes attachToken; // as it first travelled, for those who join later
+    };
+
+    EntityRegistry(const Protocol& protocol, IPrefabPool& pool) : m_protocol(protocol), m_pool(pool) {}
+
+    Entry* Find(EntityId id);
+    // Oldest first.
+    const std::vector<EntityId>& Ids() const { return m_ids; }
+    int CountOwnedBy(PeerId owner) const;
+
+    // Gives the entity its id and a cleared state. Nobody is told before Attach.
+    Entry& Add(NetworkEntity& entity, EntityId id, bool isOwner, int templateId, Token attachToken);
+    void Attach(EntityId id);
+    // Returns the entity, which is still in its place; empty when it had already gone or is on its way.
+    Ref<NetworkEntity> Detach(EntityId id, Token detachToken);
+    // Detaches, and gives the object back to the pool or takes it out of the scene.
+    void Destroy(EntityId id, Token detachToken);
+    bool IsDetaching(EntityId id) const { return Contains(m_detaching, id); }
+
+    std::vector<Ref<Component>> ListenersOf(EntityId id);
+    void SimulateOwned();
+
+    // Visits the entities that are attached now and still are when their turn comes.
+    template <class Visitor> void ForEach(Visitor&& visit) {
+        for (const EntityId id : std::vector(m_ids)) {
+            if (Entry* const entry = Find(id)) visit(id, *entry);
+        }
+    }
+
+private:
+    static void CollectBehaviours(NetworkEntity& entity);
+    void CallBehaviours(EntityId id, void (EntityBehaviour::*callback)(), bool enabledOnly = false);
+
+    const Protocol& m_protocol;
+    Ref<IPrefabPool> m_pool;
+    std::unordered_map<EntityId, Entry> m_entries;
+    std::vector<EntityId> m_ids;
+    std::vector<EntityId> m_detaching;
+};
+
+} // namespace vx

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace vx {
+
+class TypeRegistry;
+
+void RegisterReplicationTypes(TypeRegistry& types);
+
+} // namespace vx
