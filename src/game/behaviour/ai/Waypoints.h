@@ -23,15 +23,19 @@ public:
     virtual IAiWaypoint& GetWaypoint(int index) const = 0;
 };
 
-// A point that is passed at once.
-class WaypointController : public Component, public IAiWaypoint {
+class WaypointControllerBase : public Component, public IAiWaypoint {
 public:
     GameObject& Transform() const override { return Object(); }
+};
+
+// A point that is passed at once.
+class WaypointController final : public WaypointControllerBase {
+public:
     BehaviourReturnStatus EvaluateWaypoint(ActorController&) override { return BehaviourReturnStatus::Success; }
 };
 
 // A point at which each actor waits for a while, on a clock of its own.
-class DelayWaypointController final : public WaypointController {
+class DelayWaypointController final : public WaypointControllerBase {
 public:
     static void Describe(TypeBuilder<DelayWaypointController>& type);
 
