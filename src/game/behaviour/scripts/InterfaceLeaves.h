@@ -18,7 +18,7 @@ private:
     void Act() override;
 };
 
-// Pushes a BossIntroPopUp, and writes a boss's name and description into it.
+// Pushes a BossIntroPopUp, by default the game's own, and writes a boss's name and description into it.
 class BossDialogPushBehaviourTreeNode final : public DialogPushBehaviourTreeNode {
 public:
     static void Describe(TypeBuilder<BossDialogPushBehaviourTreeNode>& type);
