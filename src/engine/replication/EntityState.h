@@ -225,10 +225,7 @@ private:
     void Capture() override;
     void Glide(double ownerFrame) override;
     void Pack(Wire& wire, NetworkPose& pose) const;
-<<<<<<< Updated upstream
     void Show(const NetworkPose& pose) const;
-=======
->>>>>>> Stashed changes
 
     Ref<GameObject> m_object;
     NetworkPose m_pose; // the newest known
