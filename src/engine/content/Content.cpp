@@ -231,6 +231,11 @@ std::unique_ptr<GameObject> Content::BuildScene(std::string_view name) {
     return root;
 }
 
+void Content::ReplaceScene(std::string_view name, std::string_view json) {
+    const std::string path = fmt::format("scenes/{}", name);
+    Self().m_documents[path] = Node::Parse(json, path);
+}
+
 void Content::LoadEverything() {
     for (const auto& [folder, kind] : Self().m_types->Folders()) {
         for (const std::string& path : List(folder)) LoadAsset(path);

@@ -6,6 +6,7 @@
 #include "engine/replication/Token.h"
 #include "engine/scene/Routine.h"
 #include "game/actors/teams/TeamModel.h"
+#include "game/core/pools/LocalPrefabPool.h"
 #include "game/flow/modes/GameConfiguration.h"
 
 #include <map>
@@ -23,9 +24,8 @@ class ActorController;
 class GameModeDefinition;
 class IMatch;
 class IMatchDataProvider;
-class LocalPrefabPool;
-struct PlayerProfileData;
 class StatusEffectController;
+struct PlayerProfileData;
 enum class DestroyActorReason;
 
 // The hub of a session. It starts and quits games, routes every spawn and destroy to the network or to the local pool,
@@ -36,8 +36,6 @@ public:
     static constexpr std::string_view HOME_SCENE = "Home";
 
     static void Describe(TypeBuilder<GameService>& type);
-    GameService();
-    ~GameService() override;
 
     // Starts the energy tick, once, and gives a new player the device's name.
     void Initialize();
@@ -61,11 +59,13 @@ public:
 
     // A template with a network entity is created on every peer; any other comes from the local pool.
     GameObject& InstantiateGameObject(const GameObject& prefab, Vec3 position, Quat rotation, Token attachToken = {});
-    // Always local.
+    // Always local. The instance has the template's own pose below `parent` by the time it is enabled.
     GameObject& InstantiateGameObject(const GameObject& prefab, GameObject& parent);
     // Does nothing to an entity that is not attached or that another peer owns.
     void DestroyGameObject(GameObject& object, Token detachToken = {});
-    LocalPrefabPool& PrefabPool();
+    // For local effects: straight back to the pool, without the notices of a lifetime or an actor.
+    void ReturnToPool(GameObject& object);
+    LocalPrefabPool& PrefabPool() { return m_prefabPool; }
 
     TeamCollectionModel& TeamsModel() { return m_teams; }
     const ActorList& ActorsForTeam(int team);
@@ -112,8 +112,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnEntityAttached(NetworkEntity& entity);
-    void OnEntityDetached(NetworkEntity& entity);
     void InstantiateHook(GameObject& object);
     void DestroyHook(GameObject& object);
     void OnActorKilled(ActorController& actor, DestroyActorReason reason);
@@ -131,7 +129,7 @@ private:
     GameConfiguration m_configuration;
     Ref<IMatch> m_match;
     TeamCollectionModel m_teams;
-    std::unique_ptr<LocalPrefabPool> m_prefabPool;
+    LocalPrefabPool m_prefabPool{"GameLocalPrefabPool"};
     std::map<std::string, Ref<StatusEffectController>, std::less<>> m_statusEffects;
     RoutineHandle m_tick;
     bool m_isQuitting = false;

@@ -43,6 +43,16 @@ void LocalPrefabPool::Reset() {
     m_free.clear();
 }
 
+GameObject& LocalPrefabPool::InstantiateInPlace(const GameObject& prefab, GameObject& parent) {
+    const Ref<GameObject> instance = TakeFree(prefab);
+    if (!instance) return vx::Instantiate(prefab, &parent);
+    instance->SetLocalPosition(prefab.LocalPosition());
+    instance->SetLocalRotation(prefab.LocalRotation());
+    instance->SetLocalScale(prefab.LocalScale());
+    instance->SetParent(&parent, Keep::LocalPose);
+    return *instance;
+}
+
 Ref<GameObject> LocalPrefabPool::TakeFree(const GameObject& prefab) {
     std::deque<Ref<GameObject>>& free = m_free[prefab.Name()];
     while (!free.empty()) {

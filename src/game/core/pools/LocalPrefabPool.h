@@ -17,6 +17,8 @@ public:
     // a UI object within its parent.
     GameObject& Instantiate(const GameObject& prefab, GameObject* parent = nullptr);
     GameObject& Instantiate(const GameObject& prefab, Vec3 position, Quat rotation = {});
+    // Reused or new, the instance has the template's local pose by the time it is enabled.
+    GameObject& InstantiateInPlace(const GameObject& prefab, GameObject& parent);
     // Gives an instance back. Throws for a name that the pool has not handed out since its last reset.
     void Destroy(GameObject& instance);
     // Destroys the free instances and forgets all names.

@@ -50,8 +50,8 @@ public:
     virtual GameObject& InstantiateHud(const GameObject& prefab) = 0;
     virtual void DestroyHud(GameObject& hud) = 0;
     // The dialog's IPlayerHud is attached to the local player.
-    virtual DialogController& PushDialog(const DialogController& prefab, DialogAction onPop = {}) = 0;
-    virtual void ChangeScreen(const ScreenController* prefab, ScreenAction changed = {}, ScreenAction ready = {}) = 0;
+    virtual DialogController& PushDialog(const GameObject& prefab, DialogAction onPop = {}) = 0;
+    virtual void ChangeScreen(const GameObject* prefab, ScreenAction changed = {}, ScreenAction ready = {}) = 0;
 
     // Raised at the end of the frame in which the match attached.
     Multicast<IMatch&> MatchStarted;

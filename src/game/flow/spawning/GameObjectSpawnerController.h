@@ -3,6 +3,7 @@
 #include "engine/content/Asset.h"
 #include "engine/replication/Token.h"
 #include "engine/scene/Component.h"
+#include "game/core/blocks/GameObjectExtensions.h"
 
 namespace vx::game {
 
@@ -10,7 +11,7 @@ class GameService;
 
 // Creates a template at its spawn point, by default on the host only, and keeps what it made until that goes. An
 // automatic spawner spawns when it is enabled, and takes its instances back when it is disabled.
-class GameObjectSpawnerController : public Component {
+class GameObjectSpawnerController : public Component, public IGameObjectProxy {
 public:
     static void Describe(TypeBuilder<GameObjectSpawnerController>& type);
 
@@ -26,6 +27,7 @@ public:
     void SetSpawnTransform(GameObject& spawnPoint) { m_transform = spawnPoint; }
     // Oldest first.
     const std::vector<Ref<GameObject>>& Instances() const { return m_instances; }
+    Ref<GameObject> ProxiedObject() const override { return m_instances.empty() ? Ref<GameObject>() : m_instances[0]; }
     void RemoveInstance(GameObject& instance) { std::erase(m_instances, &instance); }
 
     Multicast<GameObject&> Spawned;
@@ -35,8 +37,8 @@ protected:
     virtual Token DetachToken() const { return {}; }
     virtual void OnSpawn(GameObject& instance) { Spawned(instance); }
     virtual bool ShouldDoIt() const;
+    void ForgetInstances() { m_instances.clear(); }
 
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 

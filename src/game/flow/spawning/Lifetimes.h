@@ -3,7 +3,7 @@
 // Objects that end themselves. Each starts afresh whenever it is enabled, as it is when it comes out of a pool.
 
 #include "engine/content/Asset.h"
-#include "engine/scene/Component.h"
+#include "engine/replication/NetworkEntity.h"
 
 namespace vx::game {
 
@@ -54,6 +54,21 @@ private:
     Routine FreeWhenDone();
 
     ServiceRef<GameService> m_gameService;
+};
+
+// A networked effect, which its owner destroys when its last particle is gone.
+class ParticleLifetimeController : public EntityBehaviour {
+public:
+    static void Describe(TypeBuilder<ParticleLifetimeController>& type);
+
+    void Play();
+    void Stop();
+    void Clear();
+
+private:
+    void Attached() override;
+    void Detached() override { StopAllRoutines(); }
+    Routine DestroyWhenDone();
 };
 
 } // namespace vx::game

@@ -10,12 +10,11 @@ class ActorController;
 class GameService;
 class ZoneController;
 class ZoneService;
+enum class DestroyActorReason;
 
 // A zone's trigger box. It counts the actors that stand wholly inside, and activates the zone when they are all there.
 class ZoneBoundingVolumeController : public Component, public ITriggerListener {
 public:
-    static void Describe(TypeBuilder<ZoneBoundingVolumeController>& type);
-
     vx::Collider& Collider() const { return *m_collider; }
     // In the order they entered.
     const std::vector<Ref<ActorController>>& Actors() const { return m_actors; }
@@ -27,6 +26,7 @@ private:
     void OnTriggerEnter(vx::Collider& other) override { OnTriggerStay(other); }
     void OnTriggerStay(vx::Collider& other) override;
     void OnTriggerExit(vx::Collider& other) override;
+    void OnActorDestroyed(ActorController& actor, DestroyActorReason) { Forget(actor); }
     void Forget(ActorController& actor);
 
     ServiceRef<GameService> m_gameService;

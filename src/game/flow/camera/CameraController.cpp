@@ -1,0 +1,48 @@
+#include "game/flow/camera/CameraController.h"
+
+#include "engine/base/Describe.h"
+#include "engine/camera/TargetGroup.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/render/Camera.h"
+#include "game/flow/camera/CameraService.h"
+
+namespace vx::game {
+namespace {
+
+constexpr float TARGET_RADIUS = 2;
+
+} // namespace
+
+void CameraController::Describe(TypeBuilder<CameraController>& type) {
+    type.Field("m_audioListener", &CameraController::m_audioListener)
+        .Field("m_targetGroup", &CameraController::m_targetGroup)
+        .Field("m_playerCamera", &CameraController::m_playerCamera);
+}
+
+void CameraController::OnEnable() { m_service->SetCameraRig(this); }
+
+void CameraController::OnDisable() {
+    if (m_service->Camera() == this) m_service->SetCameraRig(nullptr);
+}
+
+vx::Camera& CameraController::Camera() const { return *GetComponent<vx::Camera>(); }
+
+GameObject& CameraController::TargetGroupTransform() const { return m_targetGroup->Object(); }
+
+void CameraController::AddTarget(GameObject& target, bool active) {
+    if (m_targetGroup) m_targetGroup->AddMember(target, active ? 1.0f : 0.0f, TARGET_RADIUS);
+}
+
+void CameraController::RemoveTarget(GameObject& target) {
+    if (m_targetGroup) m_targetGroup->RemoveMember(target);
+}
+
+void CameraController::SetWeight(GameObject& target, float weight) {
+    if (auto* member = m_targetGroup ? m_targetGroup->FindMember(target) : nullptr) member->weight = weight;
+}
+
+void CameraController::AddSubtractWeight(GameObject& target, float addWeight) {
+    if (auto* member = m_targetGroup ? m_targetGroup->FindMember(target) : nullptr) member->weight += addWeight;
+}
+
+} // namespace vx::game

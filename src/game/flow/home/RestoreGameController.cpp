@@ -1,0 +1,55 @@
+#include "game/flow/home/RestoreGameController.h"
+
+#include "engine/tween/Tween.h"
+#include "engine/ui/Text.h"
+#include "game/core/profile/MatchProfileData.h"
+#include "game/core/profile/PlayerProfileService.h"
+#include "game/core/ui/ScreenService.h"
+#include "game/flow/GameService.h"
+#include "game/flow/modes/GameModeDefinition.h"
+#include "game/network/NetworkService.h"
+#include "game/ui/ScreenContracts.h"
+#include "game/ui/frontend/Bars.h"
+
+namespace vx::game {
+namespace {
+
+constexpr float GROW_SECONDS = 0.25f;
+
+} // namespace
+
+void RestoreGameController::Describe(TypeBuilder<RestoreGameController>& type) {
+    type.Base<DialogController>()
+        .Field("m_connectionScreenPrefab", &RestoreGameController::m_connectionScreenPrefab)
+        .Field("m_backgroundHolder", &RestoreGameController::m_backgroundHolder)
+        .Field("m_previousRunText", &RestoreGameController::m_previousRunText)
+        .Method("RestoreButton", &RestoreGameController::RestoreButton)
+        .Method("CancelButton", &RestoreGameController::CancelButton);
+}
+
+void RestoreGameController::OnEnable() {
+    const auto& run = GetService<PlayerProfileService>().Load<MatchProfileData>();
+    m_definition = GetService<GameService>().DefinitionWithKey(run.gameDefinitionKey);
+    m_previousRunText->SetText(fmt::format(
+        "{}\nZone reached: {}\nCoins: {}\nAdventureCoins: {}\nXP: {}\nLoot Collected: {}", m_definition->Name(),
+        run.enemyZoneID, run.coins, run.adventureCoins, run.XP, run.playerMatchProfileData.m_lootItems.size()));
+    m_backgroundHolder->SetLocalScale(Vec3(0));
+    tween::Scale(*m_backgroundHolder, Vec3(1), GROW_SECONDS);
+}
+
+void RestoreGameController::RestoreButton() {
+    GetService<DialogStackService>().Pop();
+    GetService<ScreenService>().ChangeScreen(m_connectionScreenPrefab.Get(), [this](ScreenController& screen) {
+        for (const BarSlot slot : {BarSlot::Top, BarSlot::Bottom}) GetService<BarsService>().SetBar(slot, nullptr);
+        GetService<NetworkService>().SetStatusText(m_definition->Name());
+        // A mode's default is a game for one, however the run began.
+        screen.GetComponent<IGameConnection>()->Connect(m_definition->DefaultConfiguration(), true);
+    });
+}
+
+void RestoreGameController::CancelButton() {
+    GetService<PlayerProfileService>().Delete<MatchProfileData>();
+    GetService<DialogStackService>().Pop();
+}
+
+} // namespace vx::game

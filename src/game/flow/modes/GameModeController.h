@@ -1,0 +1,98 @@
+#pragma once
+
+#include "engine/content/Asset.h"
+#include "game/flow/features/SaveGameModeFeature.h"
+#include "game/flow/features/ZoneGameModeFeature.h"
+#include "game/flow/modes/IGameMode.h"
+#include "game/flow/modes/RunRewards.h"
+#include "game/flow/zones/ZoneType.h"
+#include "game/network/ReplicatedEventListener.h"
+
+namespace vx::game {
+
+class CameraController;
+class CameraService;
+class ContinueGameModeFeature;
+class IMatchHud;
+class MatchController;
+class NetworkService;
+class ShopGameModeFeature;
+class UserInterfaceService;
+class XPData;
+class ZoneConnectionController;
+namespace Messages {
+struct ServerShutdownDone;
+}
+
+// The script of a run, on a scene entity of its own. When that attaches, every peer sets up its own side: its player
+// and actor, the zones and doors, the HUD and the features. When the match ends it writes the result, tears all of that
+// down once, and leaves for the home scene.
+class GameModeController : public ReplicatedEventListener<ITransformState>, public IGameMode {
+public:
+    static void Describe(TypeBuilder<GameModeController>& type);
+
+    void StartMatch() override { Entity()->Send(StartMatchEvent{}); }
+    void Spectate() override;
+    const Ref<ActorController>& SpectatedActor() const { return m_spectatedActor; }
+    void DestroyHud();
+    void Terminate();
+
+private:
+    void OnEnable() override;
+    void Attached() override;
+    void Detached() override { Terminate(); }
+
+    void SetUpTeams();
+    void SetUpZones();
+    void CreatePlayerActor(ZoneController& spawnZone);
+    void AttachFeatures(ZoneController& spawnZone);
+    void RevealGame();
+    void OnZoneConnectionCreated(ZoneConnectionController& connection);
+
+    void Follow(ActorController& actor);
+    void OnFollowedActorKilled(ActorController& actor, DestroyActorReason reason);
+    void OnPlayerActorKilled(ActorController& actor, DestroyActorReason reason);
+    Routine SpectatorMode();
+
+    void OnMatchStarted();
+    void OnCurrentZoneChanged(ZoneController& zone);
+    void OnExpectedPlayersFell();
+
+    void OnMatchEnded(IMatch& match, int winningTeam);
+    void WritePostMatchRecord(int winningTeam);
+    void CloseMenus();
+    Routine LeaveGame();
+    void OnServerShutdownDone(const Messages::ServerShutdownDone& shutdown);
+
+    ServiceRef<GameService> m_gameService;
+    ServiceRef<NetworkService> m_networkService;
+    ServiceRef<UserInterfaceService> m_uiService;
+    ServiceRef<CameraService> m_cameraService;
+    ServiceRef<ZoneService> m_zoneService;
+
+    Ref<CameraController> m_camera;
+    Ref<MatchController> m_match;
+    Ref<GameObject> m_zonesParent;
+    Ref<ZoneController> m_spawnZone; // the first zone, unless another is named
+    ConnectionDirection m_direction = ConnectionDirection::North;
+    Ref<GameObject> m_doorPrefab, m_entranceDoorPrefab, m_gameExitDoorPrefab;
+    Ref<GameObject> m_spectatorHudPrefab;
+    Ref<ContinueGameModeFeature> m_continueGameModeFeature;
+    Ref<ShopGameModeFeature> m_shopGameModeFeature;
+    Ref<EnemyLootDropData> m_enemyLootDropData;
+    Ref<XPData> m_matchXPData;
+    std::string m_ftueLootItemDropKey;
+
+    Ref<IMatchPlayer> m_player;
+    Ref<IMatchHud> m_hud;
+    Ref<GameObject> m_spectatorHud;
+    Ref<ActorController> m_playerActor; // the local player's, also while it is dying
+    Ref<ActorController> m_spectatedActor;
+    std::optional<SaveGameModeFeature> m_saveGameFeature;
+    std::optional<RunRewards> m_rewards;
+    ZoneGameModeFeature m_zoneFeature;
+    std::string m_level = "start"; // the name of the zone that was active last
+    bool m_terminated = false;
+};
+
+} // namespace vx::game

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/flow/zones/ZoneController.h"
+
+namespace vx::game {
+
+class GameService;
+class IMatch;
+namespace Messages {
+struct BeforePersistGame;
+}
+
+// A room that places one of its groups of enemy spawners when it activates, and completes when the enemies are dead.
+// Which group it drew is saved with the run.
+class EnemyZoneController : public ZoneController {
+public:
+    static void Describe(TypeBuilder<EnemyZoneController>& type);
+
+    // The index of the group; none before the zone has been entered.
+    std::optional<int> Seed() const { return m_seed; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnActivated() override;
+    void OnDeactivated() override;
+    void OnTeamDestroyed(IMatch* match, int team);
+    void OnBeforePersistGame(const Messages::BeforePersistGame& message);
+    std::optional<int> TakeSavedSeed();
+
+    ServiceRef<GameService> m_gameService;
+    std::vector<Ref<GameObject>> m_enemiesPrefab;
+    bool m_spawnsEveryTime = false;
+
+    Ref<GameObject> m_enemiesInstance;
+    std::optional<int> m_seed;
+    bool m_hasSpawned = false;
+};
+
+} // namespace vx::game

@@ -1,0 +1,62 @@
+#include "game/progression/merchant/ShopGameModeFeature.h"
+
+#include "game/actors/ActorController.h"
+#include "game/flow/GameService.h"
+#include "game/flow/match/IMatch.h"
+#include "game/flow/match/IMatchPlayer.h"
+#include "game/flow/spawning/Lifetimes.h"
+#include "game/flow/zones/ZoneController.h"
+#include "game/flow/zones/ZoneService.h"
+
+namespace vx::game {
+
+void ShopGameModeFeature::Describe(TypeBuilder<ShopGameModeFeature>& type) {
+    type.Field("m_shopPrefab", &ShopGameModeFeature::m_shopPrefab);
+}
+
+void ShopGameModeFeature::AttachGameMode(IMatch& match, IGameMode&, const GameConfiguration&, ZoneController&) {
+    m_player = match.Player();
+    if (m_shopPrefab) m_zoneService->ActiveZoneChanged.Add(this, &ShopGameModeFeature::ActiveZoneChanged);
+}
+
+void ShopGameModeFeature::DetachGameMode(IMatch&, IGameMode&) {
+    m_zoneService->ActiveZoneChanged.RemoveAll(this);
+    m_player = nullptr;
+}
+
+void ShopGameModeFeature::ActiveZoneChanged(ZoneController& zone) {
+    zone.CompleteZoneHandler.AddUnique(this, &ShopGameModeFeature::OnCompleteZoneHandler);
+    if (zone.ZoneControllerType() == ZoneType::ADVENTURE_SHOP) CreateShop(zone);
+}
+
+void ShopGameModeFeature::OnCompleteZoneHandler(ZoneController& zone) {
+    zone.CompleteZoneHandler.RemoveAll(this);
+    const bool inTutorial = m_gameService->Configuration().sceneName == GameService::FTUE_SCENE;
+    if (m_player && !m_player->GameOver() && m_player->ReadyToLevelUp() && !inTutorial) {
+        CreateShop(zone);
+    } else {
+        zone.CompleteZone();
+    }
+}
+
+void ShopGameModeFeature::CreateShop(ZoneController& zone) {
+    const Ref<GameObject> marked = zone.Object().Find("ShopDropTransform");
+    const GameObject& at = marked ? *marked : zone.Object();
+    const GameObject& shop = m_gameService->InstantiateGameObject(*m_shopPrefab, at.Position(), at.Rotation());
+    shop.GetComponent<LifetimeController>()->Destroyed.AddUnique(this, &ShopGameModeFeature::OnDestroyed);
+}
+
+void ShopGameModeFeature::OnDestroyed(GameObject& shop) {
+    shop.GetComponent<LifetimeController>()->Destroyed.RemoveAll(this);
+    const Ref<ZoneController> zone = m_zoneService->CurrentZone();
+    if (!m_player || !zone) return;
+    if (m_player->ReadyToLevelUp() && zone->ZoneControllerType() != ZoneType::ADVENTURE_SHOP) {
+        m_player->XP.SetValue(0);
+        m_player->XPLevel.SetValue(m_player->XPLevel + 1);
+        m_player->ShopKills.SetValue(0);
+    }
+    if (const auto actor = m_player->Actor()) actor->BroadcastSelectedBuffs();
+    zone->CompleteZone();
+}
+
+} // namespace vx::game

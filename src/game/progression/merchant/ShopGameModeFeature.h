@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/content/Asset.h"
+#include "engine/scene/Component.h"
+#include "game/flow/modes/IGameMode.h"
+
+namespace vx::game {
+
+class GameService;
+class IMatchPlayer;
+class ZoneService;
+
+// Drops the merchant into a shop zone, and into any cleared zone once the player has earned a visit. The zone stays shut
+// until the merchant has gone.
+class ShopGameModeFeature : public Component, public IGameModeFeature {
+public:
+    static void Describe(TypeBuilder<ShopGameModeFeature>& type);
+
+    void AttachGameMode(IMatch& match, IGameMode& mode, const GameConfiguration& config,
+                        ZoneController& spawnZone) override;
+    void DetachGameMode(IMatch& match, IGameMode& mode) override;
+
+private:
+    void ActiveZoneChanged(ZoneController& zone);
+    void OnCompleteZoneHandler(ZoneController& zone);
+    void CreateShop(ZoneController& zone);
+    void OnDestroyed(GameObject& shop);
+
+    ServiceRef<GameService> m_gameService;
+    ServiceRef<ZoneService> m_zoneService;
+    Ref<GameObject> m_shopPrefab;
+    Ref<IMatchPlayer> m_player;
+};
+
+} // namespace vx::game
