@@ -55,7 +55,7 @@ void RegisterFlowTypes(TypeRegistry& types) {
     types.Add<HazardComponent, ExplodingBarrelController, SpikePitController, SpikeTrapController,
               FloorSwitchController, TrapTriggerController>();
 
-    types.Add<CameraService, CameraController, AdjustCameraDistanceFromZoneBoundsController,
+    types.Add<CameraService, CameraController, AdjustCameraDistanceFromZoneBoundsController, CenterCameraOnZoneController,
               CameraAudioListenerTrackFollowController, CameraPostProfileSwitchController, AutoTriggerImpulseController>();
 }
 

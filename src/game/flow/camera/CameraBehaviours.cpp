@@ -69,6 +69,20 @@ Routine AdjustDistance::ApplyDistance() {
     m_framing->distance = m_distance;
 }
 
+void CenterCameraOnZoneController::Describe(TypeBuilder<CenterCameraOnZoneController>& type) {
+    type.Field("m_margin", &CenterCameraOnZoneController::m_margin);
+}
+
+void CenterCameraOnZoneController::LateUpdate() {
+    const Ref<GameObject> target = GetComponent<VirtualCamera>()->follow;
+    const Ref<ZoneController> zone = m_zoneService->CurrentZone();
+    if (!target || !zone) return;
+    const Bounds box = zone->BoundingVolume().Collider().WorldBounds();
+    const float slack = std::max(box.Size().x / 2 - m_margin, 0.0f);
+    const float aside = target->Position().x - box.Center().x;
+    GetComponent<CameraFraming>()->offset.x = std::clamp(std::clamp(aside, -slack, slack) - aside, -m_margin, m_margin);
+}
+
 void ListenerFollow::Describe(TypeBuilder<ListenerFollow>& type) {
     type.Field("m_camera", &ListenerFollow::m_camera).Field("m_offset", &ListenerFollow::m_offset);
 }

@@ -42,6 +42,19 @@ private:
     float m_distance = 0;
 };
 
+// Holds the virtual camera on its object back from the side walls, so that the room fills the narrow screen. It follows
+// sideways only in a zone that is wider than the view, or once the players have left the zone.
+class CenterCameraOnZoneController : public Component {
+public:
+    static void Describe(TypeBuilder<CenterCameraOnZoneController>& type);
+
+private:
+    void LateUpdate() override;
+
+    ServiceRef<ZoneService> m_zoneService;
+    float m_margin = 6; // how far it stays from the sides of the zone's box, and at most from its target
+};
+
 // Keeps the rig's listener at what a virtual camera follows, so that sounds are heard from among the players.
 class CameraAudioListenerTrackFollowController : public Component {
 public:

@@ -24,7 +24,7 @@ private:
     void OnNewContext(DependencyInjectionContext& context);
     void OnActorKilled(ActorController& actor, DestroyActorReason reason);
 
-    std::vector<Ref<WaypointControllerBase>> m_waypoints;
+    std::vector<Ref<IAiWaypoint>> m_waypoints;
 };
 
 } // namespace vx::game

@@ -41,8 +41,8 @@ void ShopGameModeFeature::OnCompleteZoneHandler(ZoneController& zone) {
 
 void ShopGameModeFeature::CreateShop(ZoneController& zone) {
     const Ref<GameObject> marked = zone.Object().Find("ShopDropTransform");
-    const GameObject& at = marked ? *marked : zone.Object();
-    const GameObject& shop = m_gameService->InstantiateGameObject(*m_shopPrefab, at.Position(), at.Rotation());
+    const Vec3 position = marked ? marked->Position() : Flat(zone.Center());
+    const GameObject& shop = m_gameService->InstantiateGameObject(*m_shopPrefab, position, marked ? marked->Rotation() : Quat());
     shop.GetComponent<LifetimeController>()->Destroyed.AddUnique(this, &ShopGameModeFeature::OnDestroyed);
 }
 
