@@ -29,6 +29,7 @@ const TypeRegistry& AllTypes() {
         RegisterInterfaceTypes(types);
         RegisterReplicationTypes(types);
         RegisterNetworkTypes(types);
+        RegisterFlowTypes(types);
         return types;
     }();
     return TYPES;

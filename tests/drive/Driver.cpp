@@ -9,6 +9,8 @@
 #include "engine/platform/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Time.h"
+#include "game/flow/zones/ZoneController.h"
+#include "game/flow/zones/ZoneService.h"
 
 #include <charconv>
 #include <map>
@@ -33,6 +35,8 @@ void AnswerState(Driver& driver, Arguments&, Json& answer) {
     DescribeInterface(answer);
     answer.Set("texts", ListOf(VisibleTexts())).Set("buttons", ListOf(VisibleButtons()));
 
+    const Ref<ZoneController> zone = GetService<ZoneService>().CurrentZone();
+    answer.Set("zone", zone ? Json(zone->ZoneID()) : Json());
     answer.Set("timeScale", Time::Scale());
 
     answer.Set("errors", LoggedErrorCount() - driver.m_errorsBefore);

@@ -1,5 +1,6 @@
 #include "game/flow/GameService.h"
 
+#include "engine/base/Describe.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/platform/Device.h"
 #include "engine/replication/Network.h"

@@ -6,6 +6,7 @@
 #include "game/progression/inventory/InventoryService.h"
 #include "game/progression/loot/LocalPickups.h"
 #include "game/progression/loot/LootService.h"
+#include "game/progression/merchant/ShopGameModeFeature.h"
 #include "game/progression/merchant/ShopKillBar.h"
 #include "game/progression/talents/TalentService.h"
 
@@ -15,7 +16,7 @@ void RegisterProgressionTypes(TypeRegistry& types) {
     types.Add<CharacterService, EquipSlotData, InventoryItemController, InventoryService>();
     types.Add<BucketData, DropController, EnemyLootDropData, LootService>();
     types.Add<AdventureCoinPickupController, CoinPickupController, HealthPickupController, LootPickupController, LootPickupTextController>();
-    types.Add<ShopKillBar, XPData>();
+    types.Add<ShopGameModeFeature, ShopKillBar, XPData>();
     types.Add<TalentArrayData, TalentService>();
 }
 

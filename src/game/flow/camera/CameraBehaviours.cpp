@@ -1,5 +1,6 @@
 #include "game/flow/camera/CameraBehaviours.h"
 
+#include "engine/base/Describe.h"
 #include "engine/camera/CameraRig.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/PostProcess.h"

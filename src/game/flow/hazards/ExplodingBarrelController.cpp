@@ -1,5 +1,6 @@
 #include "game/flow/hazards/ExplodingBarrelController.h"
 
+#include "engine/base/Describe.h"
 #include "engine/camera/CameraRig.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"

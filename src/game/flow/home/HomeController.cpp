@@ -1,5 +1,6 @@
 #include "game/flow/home/HomeController.h"
 
+#include "engine/base/Describe.h"
 #include "game/core/badges/NotificationService.h"
 #include "game/core/profile/MatchProfileData.h"
 #include "game/core/profile/PlayerProfileData.h"

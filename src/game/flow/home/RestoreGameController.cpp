@@ -1,5 +1,6 @@
 #include "game/flow/home/RestoreGameController.h"
 
+#include "engine/base/Describe.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "game/core/profile/MatchProfileData.h"

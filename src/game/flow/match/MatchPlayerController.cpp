@@ -1,5 +1,6 @@
 #include "game/flow/match/MatchPlayerController.h"
 
+#include "engine/base/Describe.h"
 #include "engine/scene/Layers.h"
 #include "game/actors/ActorController.h"
 #include "game/actors/input/PlayerActorInputController.h"
@@ -36,7 +37,7 @@ void MatchPlayerController::Describe(TypeBuilder<MatchPlayerController>& type) {
 }
 
 // The owner's counter feeds the property, which feeds the counter on the other peers.
-template <class T> void MatchPlayerController::Mirror(ObservableValue<T>& counter, Property<T>& property) {
+template <class T> void MatchPlayerController::Mirror(ObservableValue<T>& counter, ValueProperty<T>& property) {
     counter.SetValue(property);
     if (IsOwner()) {
         counter.Changed.Add(this, [&property](const T& value, const T&) { property = value; });
@@ -55,7 +56,7 @@ void MatchPlayerController::Attached() {
     Mirror(XP, state.xp);
     Mirror(XPLevel, state.xpLevel);
     Mirror(PerfectStages, state.perfectStages);
-    for (Property<int>* reported : {&state.xp, &state.perfectStages}) {
+    for (ValueProperty<int>* reported : {&state.xp, &state.perfectStages}) {
         reported->Changed.Add(this, [&state] { AnalyticsService::XpChangedEvent(state.xp); });
     }
 

@@ -22,7 +22,7 @@ public:
 private:
     void Attached() override;
     void Detached() override;
-    template <class T> void Mirror(ObservableValue<T>& counter, Property<T>& property);
+    template <class T> void Mirror(ObservableValue<T>& counter, ValueProperty<T>& property);
 
     InstantiateActorProtocolToken ActorToken(float hitPoints) const;
     void OnKilled(ActorController& actor, DestroyActorReason reason);

@@ -1,5 +1,6 @@
 #include "game/flow/modes/GameModeController.h"
 
+#include "engine/base/Describe.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/content/Scenes.h"
 #include "engine/replication/Network.h"

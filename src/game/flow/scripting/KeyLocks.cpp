@@ -1,5 +1,6 @@
 #include "game/flow/scripting/KeyLocks.h"
 
+#include "engine/base/Describe.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/physics/Collider.h"

@@ -1,5 +1,6 @@
 #include "game/flow/scripting/NetworkTriggers.h"
 
+#include "engine/base/Describe.h"
 #include "engine/physics/Collider.h"
 #include "game/actors/ActorController.h"
 #include "game/flow/GameService.h"

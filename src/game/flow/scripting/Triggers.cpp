@@ -1,8 +1,9 @@
 #include "game/flow/scripting/Triggers.h"
 
+#include "engine/base/Describe.h"
 #include "engine/physics/Collider.h"
 #include "game/actors/ActorController.h"
-#include "game/network/Tokens.h"
+#include "game/network/ProtocolTokens.h"
 
 namespace vx::game {
 

@@ -3,7 +3,7 @@
 #include "engine/scene/Component.h"
 
 namespace vx {
-class Animator;
+class AudioClip;
 }
 
 namespace vx::game {
@@ -79,6 +79,7 @@ private:
 
     Ref<DoorTextController> m_doorTextController;
     Ref<GameObject> m_barrier;
+    Ref<AudioClip> m_openSound, m_shutSound;
     bool m_oneWayDoor = false;
     bool m_used = false;
     bool m_open = false;

@@ -1,5 +1,6 @@
 #include "game/flow/zones/ZoneController.h"
 
+#include "engine/base/Describe.h"
 #include "engine/physics/Collider.h"
 #include "game/actors/ActorController.h"
 #include "game/behaviour/BehaviourTreeController.h"

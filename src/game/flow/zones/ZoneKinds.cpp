@@ -1,5 +1,6 @@
 #include "game/flow/zones/ZoneKinds.h"
 
+#include "engine/base/Describe.h"
 #include "game/flow/GameService.h"
 #include "game/flow/match/IMatch.h"
 #include "game/flow/spawning/GameObjectSpawnerController.h"

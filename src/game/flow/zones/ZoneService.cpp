@@ -1,5 +1,6 @@
 #include "game/flow/zones/ZoneService.h"
 
+#include "engine/base/Describe.h"
 #include "game/actors/ActorController.h"
 #include "game/actors/movement/NavMeshController.h"
 #include "game/flow/GameService.h"

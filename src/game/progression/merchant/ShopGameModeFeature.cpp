@@ -1,5 +1,6 @@
 #include "game/progression/merchant/ShopGameModeFeature.h"
 
+#include "engine/base/Describe.h"
 #include "game/actors/ActorController.h"
 #include "game/flow/GameService.h"
 #include "game/flow/match/IMatch.h"

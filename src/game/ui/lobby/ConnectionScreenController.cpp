@@ -1,5 +1,6 @@
 #include "game/ui/lobby/ConnectionScreenController.h"
 
+#include "engine/base/Describe.h"
 #include "engine/content/Scenes.h"
 #include "engine/replication/Network.h"
 #include "engine/ui/Image.h"

@@ -1,5 +1,6 @@
 #include "game/ui/menus/GameOverScreenController.h"
 
+#include "engine/base/Describe.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
