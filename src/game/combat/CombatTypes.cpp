@@ -14,6 +14,7 @@
 #include "game/combat/projectiles/ProjectileController.h"
 #include "game/combat/projectiles/ProjectileDeaths.h"
 #include "game/combat/projectiles/ProjectileMovements.h"
+#include "game/combat/specials/MineController.h"
 #include "game/combat/specials/ProjectileSpecials.h"
 #include "game/combat/specials/SpecialZones.h"
 #include "game/combat/weapons/ChargeWeaponController.h"
@@ -41,7 +42,7 @@ void RegisterCombatTypes(TypeRegistry& types) {
     types.Add<HealthConsumableController, InvincibilityConsumableController, ReplenishSpecialConsumableController,
               ModifierConsumableController, ProgressRadialController>();
     types.Add<SpecialWeaponController, SpecialAirstrikeController, SpecialGrenadeController,
-              SpecialWeaponTargetController, SpecialMineController, SpecialShieldController,
+              SpecialWeaponTargetController, SpecialMineController, SpecialShieldController, MineController,
               SpecialShieldSpawnController, SpecialHealSpawnController>();
 }
 

@@ -14,7 +14,8 @@ constexpr float LOGIN_DELAY = 0.5f;
 
 void Send(std::string_view event, const Json& parameters = Json::Object()) {
     const auto time = std::chrono::floor<std::chrono::seconds>(Time::UtcNow()).time_since_epoch().count();
-    const std::string line = Json::Object().Set("event", event).Set("time", time).Set("parameters", parameters).Dump() + "\n";
+    const std::string line =
+        Json::Object().Set("event", event).Set("time", time).Set("parameters", parameters).Dump() + "\n";
 
     // A full file starts over.
     std::error_code missing;
@@ -52,6 +53,8 @@ void AnalyticsService::TalentUpgradeEvent(std::string_view talent, int newLevel,
     Send("talent_upgrade", Json::Object().Set("talent", talent).Set("level", newLevel).Set("cost", cost));
 }
 
+void AnalyticsService::PickupEvent(std::string_view item) { Send("pickup", Json::Object().Set("item", item)); }
+
 void AnalyticsService::RefillEnergyEvent(int currentEnergy) {
     Send("refill_energy", Json::Object().Set("current_amount", currentEnergy));
 }
@@ -63,7 +66,8 @@ void AnalyticsService::LevelUpEvent(int newLevel) { Send("level_up", Json::Objec
 void AnalyticsService::DungeonStartEvent(const std::string& dungeon, std::string_view weapon,
                                          PlayerProfileData::GameMode gameMode, float playerHp) {
     World::Get<AnalyticsService>().m_dungeons[dungeon] = {Time::UtcNow(), playerHp};
-    Send("dungeon_start", Json::Object().Set("dungeon", dungeon).Set("game_mode", EnumName(gameMode)).Set("weapon", weapon));
+    Send("dungeon_start",
+         Json::Object().Set("dungeon", dungeon).Set("game_mode", EnumName(gameMode)).Set("weapon", weapon));
 }
 
 void AnalyticsService::DungeonEndEvent(const std::string& dungeon, std::string_view zoneLevel, float playerHp) {
@@ -71,16 +75,23 @@ void AnalyticsService::DungeonEndEvent(const std::string& dungeon, std::string_v
     const auto start = dungeons.find(dungeon);
     if (start == dungeons.end()) return LogWarning("the start of {} was never reported", dungeon);
     const std::chrono::duration<double> time = Time::UtcNow() - start->second.startTime;
-    Send("dungeon_end", Json::Object().Set("dungeon", dungeon).Set("zone_level", zoneLevel).Set("time", time.count())
-                            .Set("start_hp", start->second.startHp).Set("end_hp", playerHp));
+    Send("dungeon_end", Json::Object()
+                            .Set("dungeon", dungeon)
+                            .Set("zone_level", zoneLevel)
+                            .Set("time", time.count())
+                            .Set("start_hp", start->second.startHp)
+                            .Set("end_hp", playerHp));
 }
 
-void AnalyticsService::DungeonEndKilled(std::string_view dungeon, std::string_view zoneLevel, DestroyActorReason reason) {
-    Send("dungeon_end_death", Json::Object().Set("dungeon", dungeon).Set("zone_level", zoneLevel).Set("reason", EnumName(reason)));
+void AnalyticsService::DungeonEndKilled(std::string_view dungeon, std::string_view zoneLevel,
+                                        DestroyActorReason reason) {
+    Send("dungeon_end_death",
+         Json::Object().Set("dungeon", dungeon).Set("zone_level", zoneLevel).Set("reason", EnumName(reason)));
 }
 
 void AnalyticsEventTrigger::Describe(TypeBuilder<AnalyticsEventTrigger>& type) {
-    type.Field("EventName", &AnalyticsEventTrigger::m_eventName).Method("SendFtueEvent", &AnalyticsEventTrigger::SendFtueEvent);
+    type.Field("EventName", &AnalyticsEventTrigger::m_eventName)
+        .Method("SendFtueEvent", &AnalyticsEventTrigger::SendFtueEvent);
 }
 
 } // namespace vx::game
