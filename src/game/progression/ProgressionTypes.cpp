@@ -4,6 +4,7 @@
 #include "game/progression/inventory/CharacterService.h"
 #include "game/progression/inventory/EquipSlotData.h"
 #include "game/progression/inventory/InventoryService.h"
+#include "game/progression/loot/CurrencyPiles.h"
 #include "game/progression/loot/LocalPickups.h"
 #include "game/progression/loot/LootService.h"
 #include "game/progression/merchant/ShopGameModeFeature.h"
@@ -15,7 +16,9 @@ namespace vx::game {
 void RegisterProgressionTypes(TypeRegistry& types) {
     types.Add<CharacterService, EquipSlotData, InventoryItemController, InventoryService>();
     types.Add<BucketData, DropController, EnemyLootDropData, LootService>();
-    types.Add<AdventureCoinPickupController, CoinPickupController, HealthPickupController, LootPickupController, LootPickupTextController>();
+    types.Add<AdventureCoinsConsumableController, CoinsConsumableController>();
+    types.Add<AdventureCoinPickupController, CoinPickupController, HealthPickupController, LootPickupController,
+              LootPickupTextController>();
     types.Add<ShopGameModeFeature, ShopKillBar, XPData>();
     types.Add<TalentArrayData, TalentService>();
 }

@@ -20,7 +20,8 @@ protected:
     static UserInterfaceService& Ui() { return GetService<UserInterfaceService>(); }
     static PlayerProfileData& Profile() { return Ui().PlayerProfileService().Load<PlayerProfileData>(); }
     static AudioClip& Beep(float seconds) {
-        return dynamic_cast<AudioClip&>(Content::ParseAsset(fmt::format(R"({{"type": "AudioClip", "layers": [{{"seconds": {}}}]}})", seconds)));
+        return dynamic_cast<AudioClip&>(
+            Content::ParseAsset(fmt::format(R"({{"type": "AudioClip", "layers": [{{"seconds": {}}}]}})", seconds)));
     }
     bool Covered() { return Do("state")["covered"].Bool(); }
 };
@@ -39,13 +40,16 @@ TEST_F(InterfaceTest, AReturningPlayerBootsThroughTheSplashScreen) {
     EXPECT_NE(ReadFile(AnalyticsService::File()).find("game_login"), std::string::npos);
     StepSeconds(0.4);
     EXPECT_TRUE(Covered());
+    Do("wait 1 Home");
+    EXPECT_TRUE(StepUntil(1, [&] { return !Covered(); }));
 }
 
 TEST_F(InterfaceTest, OnlyAReplacedScreenIsReportedReady) {
     const GameObject& screen = Content::ParseTemplate(R"({"name": "Screen", "ScreenController": {}})");
     std::string calls;
     const auto change = [&] {
-        Ui().ScreenService().ChangeScreen(&screen, [&](auto&) { calls += "changed "; }, [&](auto&) { calls += "ready "; });
+        Ui().ScreenService().ChangeScreen(
+            &screen, [&](auto&) { calls += "changed "; }, [&](auto&) { calls += "ready "; });
         return Ui().ScreenService().CurrentScreen();
     };
     const Ref<ScreenController> first = change();
@@ -102,8 +106,10 @@ TEST_F(InterfaceTest, AGameMessageReturnsToThePool) {
 }
 
 TEST_F(InterfaceTest, ABadgeFollowsItsOwnFlag) {
-    GameObject& badge = Spawn(R"({"NotificationController": {"m_notificationId": "ShopUnlocked", "m_notificationInstance": "Dot"},
-        "children": [{"name": "Dot", "active": false}]})").Child(0);
+    GameObject& badge =
+        Spawn(R"({"NotificationController": {"m_notificationId": "ShopUnlocked", "m_notificationInstance": "Dot"},
+        "children": [{"name": "Dot", "active": false}]})")
+            .Child(0);
     Ui().NotificationService().SetState(NotificationId::TalentsUnlocked, true);
     EXPECT_FALSE(badge.IsActive());
     Ui().NotificationService().SetState(NotificationId::ShopUnlocked, true);

@@ -63,6 +63,10 @@ void AnalyticsService::XpChangedEvent(int newXp) { Send("xp_changed", Json::Obje
 
 void AnalyticsService::LevelUpEvent(int newLevel) { Send("level_up", Json::Object().Set("new_level", newLevel)); }
 
+void AnalyticsService::WeaponEquipEvent(std::string_view itemKey) {
+    Send("weapon_equip", Json::Object().Set("weapon", itemKey));
+}
+
 void AnalyticsService::DungeonStartEvent(const std::string& dungeon, std::string_view weapon,
                                          PlayerProfileData::GameMode gameMode, float playerHp) {
     World::Get<AnalyticsService>().m_dungeons[dungeon] = {Time::UtcNow(), playerHp};

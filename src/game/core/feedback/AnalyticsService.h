@@ -28,6 +28,7 @@ public:
     static void RefillEnergyEvent(int currentEnergy);
     static void XpChangedEvent(int newXp);
     static void LevelUpEvent(int newLevel);
+    static void WeaponEquipEvent(std::string_view itemKey);
     static void DungeonStartEvent(const std::string& dungeon, std::string_view weapon,
                                   PlayerProfileData::GameMode gameMode, float playerHp);
     // Sends nothing for a dungeon whose start was not reported.
