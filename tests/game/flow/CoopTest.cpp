@@ -1,0 +1,160 @@
+#include "FlowTest.h"
+
+#include "game/core/ui/DialogStackService.h"
+#include "game/flow/modes/GameModeDefinition.h"
+#include "game/network/NetworkService.h"
+
+namespace vx::game {
+namespace {
+
+// A host (the fixture's own game) and its guests, stepped side by side over the loopback interface.
+class CoopTest : public FlowTest {
+protected:
+    struct Guest {
+        TemporaryFolder data;
+        std::unique_ptr<Driver> game;
+    };
+
+    void Host(int playerCount) {
+        options.port = 0;
+        Launch();
+        Prepare(DUNGEON);
+        Game().StartGame({.sceneName = SCENE, .matchMode = MatchMode::Server, .playerCount = playerCount}, true);
+        ASSERT_TRUE(Play(2, [] { return Game().Match() != nullptr; }));
+    }
+
+    Driver& Join() {
+        driver->App().MakeCurrent();
+        Guest& guest = guests.emplace_back();
+        Options guestOptions = options;
+        guestOptions.dataFolder = guest.data.Path();
+        guestOptions.findHosts = {fmt::format("127.0.0.1:{}", Network::Port())};
+        guest.game = std::make_unique<Driver>(guestOptions);
+        Prepare(DUNGEON);
+
+        Tracked listener;
+        GetService<NetworkService>().OnSessionListUpdated.Add(&listener, [](const SessionList& sessions) {
+            // As from the lobby, the guest does not know what is being played.
+            Game().StartGame({.sceneName = "OutrunGameMode", .matchMode = MatchMode::Client}, false);
+            Game().JoinSession(sessions.begin()->second);
+        });
+        Game().StartNetworking(MatchMode::Client);
+        EXPECT_TRUE(Play(10, [] { return Game().Match() && Match().Players().size() > 1; }));
+        Play(2);
+        return *guest.game;
+    }
+
+    // Steps every game that is running. The condition is asked of the current one, which stays current.
+    bool Play(double seconds, const std::function<bool()>& condition = [] { return false; }) {
+        World& asked = World::Current();
+        for (double time = 0; time < seconds && !condition(); time += Time::FIXED_STEP) {
+            if (!driver->HasQuit()) driver->StepFrame();
+            for (Guest& guest : guests) {
+                if (!guest.game->HasQuit()) guest.game->StepFrame();
+            }
+            asked.MakeCurrent();
+        }
+        return condition();
+    }
+
+    void Teleport(Driver& peer, float z) {
+        peer.App().MakeCurrent();
+        Hero().Input()->SetShootingEnabled(false);
+        Hero().Movement()->SetPosition({static_cast<float>(Player().SlotIndex()), 0, z});
+        Play(0.7);
+    }
+
+    void GiveUp(Driver& peer) {
+        peer.App().MakeCurrent();
+        Player().Lives.SetValue(0);
+        Hero().Kill();
+        ASSERT_TRUE(Play(10, [] { return Player().GameOver(); }));
+        Play(0.5);
+    }
+
+    static bool IsHome() { return Scenes::Current() == GameService::HOME_SCENE; }
+
+    std::deque<Guest> guests;
+};
+
+TEST_F(CoopTest, AZoneWaitsForTheTeamButNotForWhoeverHasLeftOrGivenUp) {
+    Host(3);
+    Driver& leaver = Join();
+    Driver& loser = Join();
+    EXPECT_EQ(Match().Players().front()->Name.Value(), Game().PlayerProfile().m_name);
+
+    Teleport(loser, 15);
+    Teleport(*driver, 15);
+    EXPECT_EQ(ZoneID(), 0);
+    leaver.Quit();
+    driver->App().MakeCurrent();
+    EXPECT_TRUE(Play(15, [] { return ZoneID() == 1; }));
+
+    Game().DestroyAllEnemies();
+    Play(2);
+    Teleport(*driver, 39);
+    EXPECT_EQ(ZoneID(), 1);
+    GiveUp(loser);
+    EXPECT_TRUE(Play(1, [] { return ZoneID() == 2; })) << "on the spectator's side";
+    driver->App().MakeCurrent();
+    EXPECT_EQ(ZoneID(), 2);
+}
+
+TEST_F(CoopTest, ANewcomerTakesThePlaceOfSomeoneWhoLeftBeforeTheStart) {
+    Host(3);
+    Join().Quit();
+    driver->App().MakeCurrent();
+    ASSERT_TRUE(Play(15, [] { return Match().Players().size() == 1; }));
+    Join();
+    driver->App().MakeCurrent();
+    EXPECT_EQ(Match().ExpectedPlayerActorCount(), 3);
+    EXPECT_FALSE(Zones().ActiveZone());
+}
+
+TEST_F(CoopTest, TheMatchEndsWhenTheLastLivingPlayerLeaves) {
+    Host(2);
+    Driver& guest = Join();
+    GiveUp(*driver);
+    guest.Quit();
+    driver->App().MakeCurrent();
+    ASSERT_TRUE(Play(15, IsHome));
+    EXPECT_EQ(Result().WinningTeam, ENEMY_TEAM);
+}
+
+TEST_F(CoopTest, AHostWhoQuitsGetsHomeAndTheGuestPlaysOnAloneInTheSameDungeon) {
+    Host(2);
+    Driver& guest = Join();
+    Teleport(*driver, 15);
+    Teleport(guest, 15);
+    Player().Coins.SetValue(12);
+    Game().PauseGame();
+    GetService<NetworkService>().Error("Any", "dialog");
+
+    driver->App().MakeCurrent();
+    Match().EndMatch(ENEMY_TEAM, false);
+    EXPECT_FALSE(Play(9, IsHome));
+    EXPECT_TRUE(Play(5, IsHome));
+
+    guest.App().MakeCurrent();
+    ASSERT_TRUE(Play(15, [] { return Network::IsSinglePlayer() && Zones().ActiveZone(); }));
+    EXPECT_EQ(Scenes::Current(), SCENE);
+    EXPECT_EQ(SavedRun().gameDefinitionKey, Game().DefinitionOfScene(SCENE)->Key());
+    EXPECT_EQ(ZoneID(), 1);
+    EXPECT_EQ(Player().Coins, 12);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(GetService<DialogStackService>().Empty());
+}
+
+TEST_F(CoopTest, AGuestWhoLosesTheHostAfterTheEndGoesHome) {
+    Host(2);
+    Driver& guest = Join();
+    Match().EndMatch(ENEMY_TEAM, false);
+    driver->Quit();
+    guest.App().MakeCurrent();
+    EXPECT_TRUE(Play(15, IsHome));
+    Play(1);
+    EXPECT_FALSE(Network::IsRunning());
+}
+
+} // namespace
+} // namespace vx::game

@@ -1,0 +1,158 @@
+#include "FlowTest.h"
+
+#include "engine/camera/CameraRig.h"
+#include "game/flow/camera/CameraController.h"
+#include "game/flow/camera/CameraService.h"
+#include "game/flow/hazards/Traps.h"
+#include "game/flow/scripting/NetworkTriggers.h"
+#include "game/flow/scripting/SwitchController.h"
+#include "game/flow/spawning/EnemySpawners.h"
+#include "game/flow/zones/ZoneBoundingVolumeController.h"
+
+namespace vx::game {
+namespace {
+
+class RoomContentTest : public FlowTest {
+protected:
+    static constexpr const char* CRATE = "EnemyDestructibleCrate";
+
+    // One room with these children.
+    void StartWith(std::string_view children) {
+        StartMatch(fmt::format(R"({{ "base": "@templates/zones/Room", "ZoneController": {{ "m_zoneID": 0 }},
+                                     "children": [{}] }})", children));
+        Hero().Input()->SetShootingEnabled(false);
+    }
+    static GameObject& Find(std::string_view name) { return *Zones().CurrentZone()->Object().Find(name); }
+    static float HitPointsLost() { return Hero().MaxHealth() - Hero().HitPoints(); }
+};
+
+TEST_F(RoomContentTest, ASpawnerDoesNotDestroyTheSuccessorOfWhatItMade) {
+    StartWith(R"({ "base": "@templates/spawners/EnemySpawner", "position": [3, 0, 9], "active": false,
+                   "EnemySpawnerController": { "m_prefab": "@templates/enemies/EnemyDestructibleCrate" } })");
+    Find("EnemySpawner").SetActive(true);
+    const Ref<ActorController> first = Enemies().at(0);
+    ClearRoom();
+    ActorController& successor = SpawnEnemy(CRATE, {-3, 0, 9});
+    ASSERT_EQ(&successor, first.Get());
+    Find("EnemySpawner").SetActive(false);
+    EXPECT_TRUE(successor.IsAlive());
+
+    Find("EnemySpawner").SetActive(true);
+    EXPECT_EQ(Enemies().size(), 2u);
+    Find("EnemySpawner").SetActive(false);
+    EXPECT_EQ(Enemies().size(), 1u);
+}
+
+TEST_F(RoomContentTest, ABoothKeepsToItsLimits) {
+    StartWith(R"({ "name": "Booth", "position": [3, 0, 9],
+        "Animator": { "graph": { "parameters": { "Spawn": "trigger" }, "states": [
+            { "name": "Idle", "transitions": [{ "to": "Spawn", "when": ["Spawn"] }] },
+            { "name": "Spawn", "clip": { "length": 0.2, "events": [[0.1, "Spawn"]] }, "transitions": [{ "to": "Idle" }] } ] } },
+        "MultipleEnemySpawnerController": { "m_animator": ".", "m_parameters": {
+            "m_prefab": "@templates/enemies/EnemyDestructibleCrate", "m_totalToSpawn": 3, "m_concurrentSpawnedLimit": 2 } } })");
+    EXPECT_TRUE(Enemies().empty());
+    FindComponent<MultipleEnemySpawnerController>()->StartSpawning();
+    StepSeconds(1.5);
+    for (const std::size_t expected : {2, 1, 0}) {
+        EXPECT_EQ(Enemies().size(), expected);
+        ClearRoom();
+    }
+}
+
+TEST_F(RoomContentTest, AHazardHitsOnEntryAndThenAtItsInterval) {
+    StartWith(R"({ "base": "@templates/traps/HazardPool", "position": [0, 0, 6],
+                   "HazardComponent": { "m_damageRate": 2, "m_damageTime": 1 } })");
+    WalkNorthTo(6);
+    EXPECT_EQ(HitPointsLost(), 2);
+    StepSeconds(2);
+    EXPECT_EQ(HitPointsLost(), 6);
+    WalkNorthTo(9);
+    StepSeconds(2);
+    EXPECT_EQ(HitPointsLost(), 6);
+}
+
+TEST_F(RoomContentTest, AOneShotHazardHitsEachLifeOfAPooledActorOnce) {
+    StartWith(R"({ "base": "@templates/traps/HazardPool", "position": [0, 0, 9],
+                   "HazardComponent": { "m_oneShot": true, "m_damageRate": 1, "m_teamIndex": 1 } })");
+    for (int life = 0; life < 2; ++life) {
+        const ActorController& crate = SpawnEnemy(CRATE, {0, 0, 9});
+        StepSeconds(1.5);
+        EXPECT_EQ(crate.HitPoints(), crate.MaxHealth() - 1);
+        ClearRoom();
+    }
+}
+
+TEST_F(RoomContentTest, SpikesSpringUnderfootAndFollowTheirOwnSwitch) {
+    StartWith(R"({ "base": "@templates/traps/PressureSpikeTrap", "position": [0, 0, 12] },
+                 { "base": "@templates/traps/FloorSwitch", "position": [0, 0, 6], "FloorSwitchController": { "m_switchID": 1 } },
+                 { "name": "Own", "position": [4, 0, 6], "base": "@templates/traps/SpikeTrap", "SpikePitController": { "m_switchID": 1 } },
+                 { "name": "Other", "position": [-4, 0, 6], "base": "@templates/traps/SpikeTrap", "SpikePitController": {} })");
+    WalkNorthTo(12);
+    EXPECT_TRUE(Find("Own").GetComponent<SpikeTrapController>()->IsRaised());
+    EXPECT_FALSE(Find("Other").GetComponent<SpikeTrapController>()->IsRaised());
+    EXPECT_EQ(HitPointsLost(), 0);
+    StepSeconds(0.7);
+    EXPECT_GT(HitPointsLost(), 0);
+    WalkNorthTo(16);
+    StepSeconds(1.5);
+    EXPECT_FALSE(Find("PressureSpikeTrap").GetComponent<SpikeTrapController>()->IsRaised());
+}
+
+TEST_F(RoomContentTest, AForceFieldFallsOnlyToItsKey) {
+    StartWith(R"({ "base": "@templates/doors/Key_Barrier", "position": [0, 0, 9] })");
+    EXPECT_FALSE(WalkNorthTo(12));
+    Game().InstantiateGameObject(*Content::FindTemplate("Pickup_Key"), {0, 0, 4}, {});
+    WalkNorthTo(4);
+    StepSeconds(2);
+    WalkNorthTo(8);
+    StepSeconds(1);
+    EXPECT_TRUE(WalkNorthTo(12));
+}
+
+TEST_F(RoomContentTest, TeamTriggersFireTheirLists) {
+    StartWith(R"({ "name": "Lamps", "SwitchController": {}, "children": [{ "name": "A" }, { "name": "B" }, { "name": "C" }, { "name": "D" }] },
+        { "name": "Gate", "layer": "Trigger", "position": [0, 0, 7], "NetworkEntity": {}, "BoxCollider": { "trigger": true },
+          "ActorsLeaveTriggerController": { "m_trigger": [{ "on": "Lamps", "call": "SetName", "with": "B" }] } },
+        { "name": "Watch", "NetworkEntity": {},
+          "TeamKilledEventController": { "m_event": [{ "on": "Lamps", "call": "SetIndex", "with": -1 }] } })");
+    const auto lit = [] { return Find("Lamps").GetComponent<SwitchController>()->SelectedChild().Name(); };
+    const auto wipeOutTeam = [&] {
+        SpawnEnemy(CRATE, {4, 0, 4});
+        ClearRoom();
+    };
+    WalkNorthTo(7);
+    EXPECT_EQ(lit(), "A");
+    WalkNorthTo(11);
+    EXPECT_EQ(lit(), "B");
+
+    TeamKilledEventController& watch = *FindComponent<TeamKilledEventController>();
+    watch.RegisterCallback();
+    watch.Object().SetActive(false);
+    watch.Object().SetActive(true);
+    wipeOutTeam();
+    EXPECT_EQ(lit(), "B") << "a watch that was put away has forgotten";
+    watch.RegisterCallback();
+    wipeOutTeam();
+    EXPECT_EQ(lit(), "D");
+}
+
+TEST_F(RoomContentTest, TheZoneBoxAndTheCameraFollowTheNewActorAfterADeath) {
+    StartMatch();
+    Die();
+    EXPECT_TRUE(Zones().ActiveZone()->ActorsInZone().empty());
+    Do("tap ContinueButton");
+    StepFrames(3);
+    EXPECT_EQ(Zones().ActiveZone()->ActorsInZone().size(), 1u);
+    EXPECT_EQ(CameraRig::Live(), &GetService<CameraService>().Camera()->PlayerCamera());
+
+    // The camera that this match leaves on the stack must not come up in the next.
+    Match().EndMatch(ENEMY_TEAM);
+    Do("wait 5 Home");
+    Game().StartGame({.sceneName = SCENE}, true);
+    AwaitMatch();
+    Die();
+    EXPECT_FALSE(CameraRig::Live());
+}
+
+} // namespace
+} // namespace vx::game
