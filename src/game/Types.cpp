@@ -10,6 +10,7 @@
 #include "engine/replication/ReplicationTypes.h"
 #include "engine/tween/TweenTypes.h"
 #include "engine/ui/ToolkitTypes.h"
+#include "game/behaviour/BehaviourTypes.h"
 
 namespace vx::game {
 
@@ -30,6 +31,9 @@ const TypeRegistry& AllTypes() {
         RegisterReplicationTypes(types);
         RegisterNetworkTypes(types);
         RegisterFlowTypes(types);
+        RegisterActorTypes(types);
+        RegisterCombatTypes(types);
+        RegisterBehaviourTypes(types);
         return types;
     }();
     return TYPES;

@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 
+#include "drive/ActorCommands.h"
 #include "drive/InterfaceState.h"
 #include "drive/Screen.h"
 #include "drive/TouchCommands.h"
@@ -40,6 +41,7 @@ void AnswerState(Driver& driver, Arguments&, Json& answer) {
     answer.Set("timeScale", Time::Scale());
 
     answer.Set("errors", LoggedErrorCount() - driver.m_errorsBefore);
+    answer.Set("actors", DescribeActors());
 }
 
 namespace {
@@ -74,6 +76,7 @@ const std::map<std::string_view, void (*)(Driver&, Arguments&, Json&)> COMMANDS{
     {"step", [](Driver& driver, Arguments& arguments, Json&) { driver.Step(arguments.Number()); }},
     {"tap", TapCommand},
     {"type", TypeCommand},
+    {"stick", StickCommand},
     {"wait", WaitFor},
 };
 

@@ -1,5 +1,6 @@
 #include "engine/content/TypeRegistry.h"
 #include "game/Types.h"
+#include "game/ui/controls/FloatingJoystick.h"
 #include "game/ui/frontend/Bars.h"
 #include "game/ui/hud/DoorTextController.h"
 #include "game/ui/hud/DynamicMessageController.h"
@@ -11,7 +12,7 @@
 namespace vx::game {
 
 void RegisterInterfaceTypes(TypeRegistry& types) {
-    types.Add<GameMessageText2D>();
+    types.Add<GameMessageText2D, FloatingJoystick>();
     types.Add<DoorTextController, DynamicMessageController, DynamicMessageEntry, MatchHudController>();
     types.Add<BarController, BarsController, BarsService>();
     types.Add<ConnectionScreenController, GameOverScreenController>();

@@ -4,6 +4,7 @@
 #include "game/flow/camera/CameraController.h"
 #include "game/flow/camera/CameraService.h"
 #include "game/flow/hazards/Traps.h"
+#include "game/flow/scripting/IKey.h"
 #include "game/flow/scripting/NetworkTriggers.h"
 #include "game/flow/scripting/SwitchController.h"
 #include "game/flow/spawning/EnemySpawners.h"
@@ -12,6 +13,14 @@
 namespace vx::game {
 namespace {
 
+struct CarriedKey : Component, IKey {
+    const std::string& Key() const override { return kind; }
+    void UseKey() override { ++uses; }
+
+    std::string kind;
+    int uses = 0;
+};
+
 class RoomContentTest : public FlowTest {
 protected:
     static constexpr const char* CRATE = "EnemyDestructibleCrate";
@@ -19,7 +28,8 @@ protected:
     // One room with these children.
     void StartWith(std::string_view children) {
         StartMatch(fmt::format(R"({{ "base": "@templates/zones/Room", "ZoneController": {{ "m_zoneID": 0 }},
-                                     "children": [{}] }})", children));
+                                     "children": [{}] }})",
+                               children));
         Hero().Input()->SetShootingEnabled(false);
     }
     static GameObject& Find(std::string_view name) { return *Zones().CurrentZone()->Object().Find(name); }
@@ -100,17 +110,22 @@ TEST_F(RoomContentTest, SpikesSpringUnderfootAndFollowTheirOwnSwitch) {
 
 TEST_F(RoomContentTest, AForceFieldFallsOnlyToItsKey) {
     StartWith(R"({ "base": "@templates/doors/Key_Barrier", "position": [0, 0, 9] })");
+    CarriedKey& key = GameObject::Create("Key", &Hero().Object()).AddComponent<CarriedKey>();
+    key.kind = "Bomb";
     EXPECT_FALSE(WalkNorthTo(12));
-    Game().InstantiateGameObject(*Content::FindTemplate("Pickup_Key"), {0, 0, 4}, {});
+    Do("wait 1 FIND A KEY TO DISABLE FORCEFIELDS");
+
     WalkNorthTo(4);
-    StepSeconds(2);
+    key.kind = "Key";
     WalkNorthTo(8);
     StepSeconds(1);
     EXPECT_TRUE(WalkNorthTo(12));
+    EXPECT_EQ(key.uses, 1);
 }
 
 TEST_F(RoomContentTest, TeamTriggersFireTheirLists) {
-    StartWith(R"({ "name": "Lamps", "SwitchController": {}, "children": [{ "name": "A" }, { "name": "B" }, { "name": "C" }, { "name": "D" }] },
+    StartWith(
+        R"({ "name": "Lamps", "SwitchController": {}, "children": [{ "name": "A" }, { "name": "B" }, { "name": "C" }, { "name": "D" }] },
         { "name": "Gate", "layer": "Trigger", "position": [0, 0, 7], "NetworkEntity": {}, "BoxCollider": { "trigger": true },
           "ActorsLeaveTriggerController": { "m_trigger": [{ "on": "Lamps", "call": "SetName", "with": "B" }] } },
         { "name": "Watch", "NetworkEntity": {},

@@ -1,0 +1,33 @@
+#include "game/progression/skills/Skills.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/base/Describe.h"
+#include "engine/render/Sprite.h"
+
+namespace vx::game {
+
+void Skill::Describe(TypeBuilder<Skill>& type) {
+    type.Field("m_skillID", &Skill::m_skillID)
+        .Field("m_numTimesAcquired", &Skill::m_numTimesAcquired)
+        .Field("ModifierData", &Skill::m_modifierData)
+        .Field("ApperanceRateAtLevel", &Skill::m_appearanceRateAtLevel);
+}
+
+void SkillData::Describe(TypeBuilder<SkillData>& type) {
+    type.Field("m_skillName", &SkillData::m_skillName)
+        .Field("m_skillDescription", &SkillData::m_skillDescription)
+        .Field("m_skillSprite", &SkillData::m_skillSprite)
+        .Field("m_skill", &SkillData::m_skill)
+        .Field("m_skillLimit", &SkillData::m_skillLimit)
+        .Field("m_skillGainedClip", &SkillData::m_skillGainedClip);
+}
+
+void SkillsArrayData::Describe(TypeBuilder<SkillsArrayData>& type) {
+    type.Field("m_skillsData", &SkillsArrayData::m_skillsData);
+}
+
+void SkillsController::Describe(TypeBuilder<SkillsController>& type) {
+    type.Field("m_skillsData", &SkillsController::m_skillsData);
+}
+
+} // namespace vx::game

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "drive/Driver.h"
+
+namespace vx::game {
+
+// A finger on the movement stick, for as long as this object lives. Throws when no stick is on the screen.
+class Thumb {
+public:
+    Thumb();
+    Thumb(const Thumb&) = delete;
+    ~Thumb();
+
+    // 1 is a full deflection; x is east and y north. It counts from the next frame on.
+    void Push(Vec2 deflection);
+
+private:
+    Vec2 m_center;
+    Vec2 m_position;
+    float m_radius = 0;
+};
+
+// Every attached actor, oldest first.
+Json DescribeActors();
+
+void StickCommand(Driver& driver, Arguments& arguments, Json& answer);
+
+} // namespace vx::game
