@@ -3,41 +3,52 @@
 #include "engine/base/Describe.h"
 #include "engine/content/Scenes.h"
 #include "engine/replication/Network.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "game/core/messages/MessageService.h"
+#include "game/core/ui/DialogStackService.h"
 #include "game/flow/GameService.h"
+#include "game/flow/modes/GameModeDefinition.h"
+#include "game/network/NetworkService.h"
+#include "game/ui/frontend/Bars.h"
 
 namespace vx::game {
 namespace {
 
 constexpr float TURN_SECONDS = 0.5f;
+constexpr Color BLACK{0, 0, 0};
 
 } // namespace
 
 void ConnectionScreenController::Describe(TypeBuilder<ConnectionScreenController>& type) {
-    type.Field("m_logoImage", &ConnectionScreenController::m_logoImage)
-        .Field("m_titleText", &ConnectionScreenController::m_titleText)
-        .Field("m_cancelButton", &ConnectionScreenController::m_cancelButton)
-        .Method("CancelButton", &ConnectionScreenController::CancelButton);
+    type
+.Field("m_logoImage", &ConnectionScreenController::m_logoImage)
+.Field("m_titleText", &ConnectionScreenController::m_titleText)
+.Field("m_cancelButton", &ConnectionScreenController::m_cancelButton)
+.Method("CancelConnectionButton", &ConnectionScreenController::CancelConnectionButton);
 }
 
-void ConnectionScreenController::OnEnable() {
-    m_cancelButton->SetActive(true);
-    GetService<MessageService>().RegisterListener<Messages::NetworkGameInfo>(
-        this, [this](const Messages::NetworkGameInfo& info) { m_titleText->SetText(info.text); });
-
-    m_logoImage->SetColor({0, 0, 0});
-    m_logoImage->Object().SetLocalRotation({});
-    tween::LocalRotate(m_logoImage->Object(), {0, 180, 0}, TURN_SECONDS);
-    tween::Tint(*m_logoImage, {}, TURN_SECONDS).OnComplete(this, &ConnectionScreenController::StartGame);
+void ConnectionScreenController::Open(const ConnectionScreenController& prefab, const GameModeDefinition& dungeon) {
+    // A dungeon's default is a game for one.
+    Show(prefab, dungeon.Name()).Connect(dungeon.DefaultConfiguration(), true);
 }
 
-void ConnectionScreenController::OnDisable() {
-    m_configuration.reset();
-    StopLogo();
-    GetService<MessageService>().UnregisterListeners(this);
+void ConnectionScreenController::OpenAsHost(const ConnectionScreenController& prefab, const GameModeDefinition& dungeon) {
+    GameConfiguration configuration = dungeon.DefaultConfiguration();
+    configuration.matchMode = MatchMode::Server;
+    configuration.playerCount = dungeon.MaximumPlayers();
+    Show(prefab, dungeon.Name()).Connect(configuration, true);
+}
+
+void ConnectionScreenController::OpenAsClient(const ConnectionScreenController& prefab, Session session, std::string status) {
+    // Any dungeon will do, as the scene comes from the host.
+    GameConfiguration configuration = GetService<GameService>().GameModeDefinitionData().at(0)->DefaultConfiguration();
+    configuration.matchMode = MatchMode::Client;
+    ConnectionScreenController& screen = Show(prefab, std::move(status));
+    screen.Connect(configuration, false);
+    screen.m_sessionToJoin = std::move(session);
 }
 
 void ConnectionScreenController::Connect(const GameConfiguration& configuration, bool startNetworking) {
@@ -45,20 +56,50 @@ void ConnectionScreenController::Connect(const GameConfiguration& configuration,
     m_startNetworking = startNetworking;
 }
 
-void ConnectionScreenController::StartGame() {
-    GetService<GameService>().StartGame(m_configuration.value(), m_startNetworking);
-}
-
-void ConnectionScreenController::CancelButton() {
-    StopLogo();
+void ConnectionScreenController::CancelConnectionButton() {
+    StopTurning();
     m_cancelButton->SetActive(false);
-    // Without networking there is no shutdown to lead home.
-    if (!Network::IsRunning()) Scenes::Load(std::string(GameService::HOME_SCENE));
-    GetService<GameService>().QuitGame();
+    if (m_started && Network::IsRunning()) return GetService<GameService>().QuitGame();
+    // There is no game yet whose end would lead home.
+    Network::Shutdown();
+    Scenes::Load(std::string(GameService::HOME_SCENE));
 }
 
-void ConnectionScreenController::StopLogo() {
-    if (!m_logoImage) return;
+ConnectionScreenController& ConnectionScreenController::Show(const ConnectionScreenController& prefab, std::string status) {
+    auto& dialogs = GetService<DialogStackService>();
+    while (!dialogs.Empty()) dialogs.Pop();
+    ConnectionScreenController& screen = GetService<ScreenService>().ChangeScreen(prefab);
+    for (const BarSlot slot : {BarSlot::Top, BarSlot::Bottom}) GetService<BarsService>().SetBar(slot, nullptr);
+    GetService<NetworkService>().SetStatusText(std::move(status));
+    return screen;
+}
+
+void ConnectionScreenController::OnEnable() {
+    m_started = false;
+    m_sessionToJoin.reset();
+    m_cancelButton->SetActive(true);
+    GetService<MessageService>().RegisterListener<Messages::NetworkGameInfo>(
+        this, [this](const Messages::NetworkGameInfo& info) { m_titleText->SetText(info.text); });
+
+    m_logoImage->Object().SetLocalRotation(Quat());
+    tween::LocalRotate(m_logoImage->Object(), {0, 180, 0}, TURN_SECONDS);
+    tween::Tint(*m_logoImage, Color(), TURN_SECONDS).From(BLACK).OnComplete(this, &ConnectionScreenController::StartGame);
+}
+
+void ConnectionScreenController::OnDisable() {
+    StopTurning();
+    GetService<MessageService>().UnregisterListeners(this);
+}
+
+void ConnectionScreenController::StartGame() {
+    m_started = true;
+    auto& game = GetService<GameService>();
+    game.StartGame(m_configuration, m_startNetworking);
+    // Only now, or the host's scene could arrive before the configuration is there.
+    if (m_sessionToJoin) game.JoinSession(*m_sessionToJoin);
+}
+
+void ConnectionScreenController::StopTurning() {
     tween::Stop(*m_logoImage);
     tween::Stop(m_logoImage->Object());
 }

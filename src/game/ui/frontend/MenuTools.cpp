@@ -1,0 +1,48 @@
+#include "game/ui/frontend/MenuTools.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tween.h"
+#include "game/core/audio/AudioService.h"
+#include "game/core/messages/MessageService.h"
+#include "game/core/profile/PlayerProfileService.h"
+#include "game/core/ui/GenericPopupController.h"
+#include "game/core/ui/UserInterfaceService.h"
+
+namespace vx::game {
+
+PlayerProfileData& Profile() { return GetService<PlayerProfileService>().Load<PlayerProfileData>(); }
+
+void SaveProfile() { GetService<PlayerProfileService>().Save<PlayerProfileData>(); }
+
+bool AdjustResource(ResourceType type, int amount) {
+    PlayerProfileData& profile = Profile();
+    const int oldAmount = profile.GetResource(type);
+    if (!profile.TryAdjustResource(type, amount)) return false;
+    // Spending energy leaves a wait that is under way alone.
+    if (type == ResourceType::Energy && (amount > 0 || profile.m_energyDeadline.HasExpired())) profile.SetEnergyDeadline();
+    SaveProfile();
+    GetService<MessageService>().BroadcastMessage(Messages::ResourceChangedMessage{type, profile.GetResource(type), oldAmount});
+    return true;
+}
+
+void Announce(std::string_view name) {
+    GetService<MessageService>().BroadcastMessage(Messages::UITransitionMessage{std::string(name)});
+}
+
+void PlaySound(const Ref<AudioClip>& clip) { GetService<AudioService>().PlayOneShot2D(clip); }
+
+void PlaySound(const AudioClipBucket& bucket) { GetService<AudioService>().PlayOneShot2D(bucket); }
+
+void ShowPopup(std::string title, std::string message, std::function<void()> confirmed) {
+    GetService<DialogStackService>()
+        .Push(*GetService<UserInterfaceService>().GenericPopupController())
+        .Initialise(std::move(title), std::move(message), std::move(confirmed));
+}
+
+void ScaleIn(GameObject& object) {
+    object.SetActive(true);
+    tween::Stop(object);
+    tween::Scale(object, Vec3(1), SCALE_IN_TRANSITION_TIME).From(Vec3(0));
+}
+
+} // namespace vx::game
