@@ -9,6 +9,7 @@
 #include "game/progression/loot/LootService.h"
 #include "game/progression/merchant/ShopGameModeFeature.h"
 #include "game/progression/merchant/ShopKillBar.h"
+#include "game/progression/results/PlayerLevelBarController.h"
 #include "game/progression/talents/TalentService.h"
 
 namespace vx::game {
@@ -20,6 +21,7 @@ void RegisterProgressionTypes(TypeRegistry& types) {
     types.Add<AdventureCoinPickupController, CoinPickupController, HealthPickupController, LootPickupController,
               LootPickupTextController>();
     types.Add<ShopGameModeFeature, ShopKillBar, XPData>();
+    types.Add<CharacterData, PlayerLevelBarController>();
     types.Add<TalentArrayData, TalentService>();
 }
 

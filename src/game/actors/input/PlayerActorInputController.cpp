@@ -15,6 +15,8 @@
 namespace vx::game {
 namespace {
 
+constexpr float LOWEST_SENSITIVITY = 0.5f;
+
 // Turns about the vertical only, so that a jumping or sinking target does not tip the player over.
 void Face(GameObject& body, Vec3 direction) {
     if (Normalized(Flat(direction)) != Vec3()) body.SetRotation(LookRotation(Flat(direction)));
@@ -27,13 +29,15 @@ void PlayerActorInputController::Describe(TypeBuilder<PlayerActorInputController
         .Field("m_enemyRadialIndicatorPrefab", &PlayerActorInputController::m_enemyRadialIndicatorPrefab);
 }
 
-Vec2 PlayerActorInputController::StickResponse(Vec2 stick, float innerDeadzone, float outerDeadzone) {
+Vec2 PlayerActorInputController::StickResponse(Vec2 stick, float innerDeadzone, float outerDeadzone, float sensitivity) {
     if (Length(stick) < innerDeadzone) return {};
     // Without room between the dead zones the stick is a switch.
     if (outerDeadzone <= innerDeadzone) return Normalized(stick);
+    // Sensitivity bends the curve, so that a full push is full speed at any setting.
+    const float exponent = 2 / std::max(sensitivity, LOWEST_SENSITIVITY);
     const auto axis = [&](float value) {
         const float share = InverseLerp(innerDeadzone, outerDeadzone, std::abs(value));
-        return std::copysign(share * share, value);
+        return std::copysign(std::pow(share, exponent), value);
     };
     return ClampLength(Vec2(axis(stick.x), axis(stick.y)), 1);
 }
@@ -95,7 +99,7 @@ void PlayerActorInputController::OnThink(ActorController& actor) {
 
 Vec3 PlayerActorInputController::Motion() const {
     const PlayerProfileData& profile = m_gameService->PlayerProfile();
-    const Vec2 stick = StickResponse(m_joystick->GetInputVector(), profile.m_innerDeadzone, profile.m_outerDeadzone);
+    const Vec2 stick = StickResponse(m_joystick->GetInputVector(), profile.m_innerDeadzone, profile.m_outerDeadzone, profile.m_controllerSensitivity);
     return Vec3(stick.x, 0, stick.y) * m_actor->ActorDataModifier().Speed() * Time::Delta();
 }
 

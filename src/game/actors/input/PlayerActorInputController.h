@@ -20,7 +20,7 @@ public:
     static void Describe(TypeBuilder<PlayerActorInputController>& type);
 
     // The share of full speed, on each axis, that a position of the stick asks for.
-    static Vec2 StickResponse(Vec2 stick, float innerDeadzone, float outerDeadzone);
+    static Vec2 StickResponse(Vec2 stick, float innerDeadzone, float outerDeadzone, float sensitivity = 1);
 
     void AttachActorInput(ActorController& actor) override;
     void DetachActorInput() override;

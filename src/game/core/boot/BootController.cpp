@@ -68,6 +68,9 @@ Routine BootController::GoHome() {
     m_userInterfaceService->TransitionClose([] { Scenes::Load(std::string(GameService::HOME_SCENE)); });
 }
 
-void AppSettings::OnEnable() { Device::Current().frameRateLimit = TARGET_FRAME_RATE; }
+void AppSettings::ApplyFrameRate() {
+    const bool unlocked = GetService<PlayerProfileService>().Load<PlayerProfileData>().m_unlockFPS;
+    Device::Current().frameRateLimit = unlocked ? 0 : TARGET_FRAME_RATE;
+}
 
 } // namespace vx::game

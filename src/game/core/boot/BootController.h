@@ -36,7 +36,12 @@ private:
 
 // Sets the frame rate that the game aims for.
 class AppSettings : public Component {
-    void OnEnable() override;
+public:
+    // By the player's setting.
+    static void ApplyFrameRate();
+
+private:
+    void OnEnable() override { ApplyFrameRate(); }
 };
 
 } // namespace vx::game

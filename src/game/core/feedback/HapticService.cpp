@@ -2,6 +2,7 @@
 
 #include "engine/base/Collections.h"
 #include "engine/platform/Device.h"
+#include "game/core/profile/PlayerProfileData.h"
 #include "game/core/profile/PlayerProfileService.h"
 #include "game/core/profile/SettingsRecords.h"
 
@@ -24,6 +25,7 @@ void HapticService::Describe(TypeBuilder<HapticService>& type) {
 }
 
 void HapticService::TriggerHaptic(HapticType type) const {
+    if (!m_profileService->Load<PlayerProfileData>().m_hapticEnabled) return;
     const bool weakMotor = !m_weakMotorModel.empty() && Device::Model() == m_weakMotorModel;
     const int index = static_cast<int>(type == HapticType::Selection && weakMotor ? HapticType::MediumImpact : type);
     if (HasIndex(PULSES, index)) Device::Current().Rumble(PULSES[index].strength, PULSES[index].seconds);

@@ -8,7 +8,7 @@ class PlayerProfileService;
 
 enum class HapticType { Selection, Success, Warning, Failure, LightImpact, MediumImpact, HeavyImpact, None };
 
-// Short vibrations. Callers decide whether the player wants them.
+// Short vibrations, unless the player has switched them off in the settings.
 class HapticService : public Service {
 public:
     static void Describe(TypeBuilder<HapticService>& type);

@@ -19,6 +19,7 @@ void DialogController::Close() { m_closeButton->Clicked(); }
 void DialogStackService::Describe(TypeBuilder<DialogStackService>& type) { type
 .Field("m_dialogOpenAudioClip", &DialogStackService::m_dialogOpenAudioClip)
 .Field("m_dialogCloseAudioClip", &DialogStackService::m_dialogCloseAudioClip)
+        .Method("Pop", &DialogStackService::Pop)
 ;
 }
 

@@ -4,12 +4,15 @@
 #include "engine/camera/TargetGroup.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/render/Camera.h"
+#include "game/core/profile/PlayerProfileData.h"
+#include "game/flow/GameService.h"
 #include "game/flow/camera/CameraService.h"
 
 namespace vx::game {
 namespace {
 
 constexpr float TARGET_RADIUS = 2;
+constexpr float TRADITIONAL_EXTRA_PITCH = 22;
 
 } // namespace
 
@@ -23,6 +26,14 @@ void CameraController::OnEnable() { m_service->SetCameraRig(this); }
 
 void CameraController::OnDisable() {
     if (m_service->Camera() == this) m_service->SetCameraRig(nullptr);
+}
+
+void CameraController::Update() {
+    const auto preset = GetService<GameService>().PlayerProfile().m_cameraPreset;
+    const float pitch = preset == PlayerProfileData::CameraSettings::Traditional ? TRADITIONAL_EXTRA_PITCH : 0;
+    if (!m_playerCamera || pitch == m_presetPitch) return;
+    GameObject& view = m_playerCamera->Object();
+    view.SetLocalRotation(view.LocalRotation() * AngleAxis(pitch - std::exchange(m_presetPitch, pitch), RIGHT));
 }
 
 vx::Camera& CameraController::Camera() const { return *GetComponent<vx::Camera>(); }

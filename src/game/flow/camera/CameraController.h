@@ -33,11 +33,13 @@ private:
     void Awake() override { OnEnable(); }
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
     ServiceRef<CameraService> m_service;
     Ref<GameObject> m_audioListener;
     Ref<TargetGroup> m_targetGroup;
     Ref<VirtualCamera> m_playerCamera;
+    float m_presetPitch = 0; // what the player's camera setting has added to the authored pitch
 };
 
 } // namespace vx::game

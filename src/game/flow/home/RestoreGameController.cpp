@@ -5,12 +5,9 @@
 #include "engine/ui/Text.h"
 #include "game/core/profile/MatchProfileData.h"
 #include "game/core/profile/PlayerProfileService.h"
-#include "game/core/ui/ScreenService.h"
 #include "game/flow/GameService.h"
 #include "game/flow/modes/GameModeDefinition.h"
-#include "game/network/NetworkService.h"
-#include "game/ui/ScreenContracts.h"
-#include "game/ui/frontend/Bars.h"
+#include "game/ui/lobby/ConnectionScreenController.h"
 
 namespace vx::game {
 namespace {
@@ -39,13 +36,7 @@ void RestoreGameController::OnEnable() {
 }
 
 void RestoreGameController::RestoreButton() {
-    GetService<DialogStackService>().Pop();
-    GetService<ScreenService>().ChangeScreen(m_connectionScreenPrefab.Get(), [this](ScreenController& screen) {
-        for (const BarSlot slot : {BarSlot::Top, BarSlot::Bottom}) GetService<BarsService>().SetBar(slot, nullptr);
-        GetService<NetworkService>().SetStatusText(m_definition->Name());
-        // A mode's default is a game for one, however the run began.
-        screen.GetComponent<IGameConnection>()->Connect(m_definition->DefaultConfiguration(), true);
-    });
+    ConnectionScreenController::Open(*m_connectionScreenPrefab, *m_definition);
 }
 
 void RestoreGameController::CancelButton() {

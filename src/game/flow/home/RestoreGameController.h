@@ -8,6 +8,7 @@ class Text;
 
 namespace vx::game {
 
+class ConnectionScreenController;
 class GameModeDefinition;
 
 // Offers to resume the saved run. The home scene pushes it only for a run whose mode exists.
@@ -21,7 +22,7 @@ public:
 private:
     void OnEnable() override;
 
-    Ref<GameObject> m_connectionScreenPrefab;
+    Ref<ConnectionScreenController> m_connectionScreenPrefab;
     Ref<GameObject> m_backgroundHolder;
     Ref<Text> m_previousRunText;
     Ref<GameModeDefinition> m_definition;

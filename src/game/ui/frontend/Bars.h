@@ -33,8 +33,13 @@ public:
     // Without a template this only empties the slot.
     Ref<BarController> SetBar(BarSlot slot, const BarController* prefab);
 
+    // Locked bars ignore touches.
+    bool IsLocked() const { return m_locked; }
+    void SetLocked(bool locked) { m_locked = locked; }
+
 private:
     std::array<Ref<BarController>, 4> m_bars;
+    bool m_locked = false;
 };
 
 } // namespace vx::game
