@@ -16,7 +16,7 @@ namespace {
 
 constexpr float SIDE_CARD_SCALE = 0.8f;
 constexpr float LARGEST_CARD_SCALE = 1.2f;
-constexpr Color LOCKED_TINT{0.4f, 0.4f, 0.52f};
+constexpr Color LOCKED_TINT{0.62f, 0.62f, 0.72f};
 
 std::string TitleOf(int index) {
     const auto dungeon = DungeonAt(index);
@@ -39,12 +39,11 @@ void ShowUnlockCriteriaDialog(const GameModeDefinition& dungeon) {
 }
 
 void DungeonListItemViewHolder::Describe(TypeBuilder<DungeonListItemViewHolder>& type) {
-    type
-.Field("m_doorUnlockedImage", &DungeonListItemViewHolder::m_doorUnlockedImage)
-.Field("m_lockImage", &DungeonListItemViewHolder::m_lockImage)
-.Field("m_lockText", &DungeonListItemViewHolder::m_lockText)
-.Field("m_dungeonName", &DungeonListItemViewHolder::m_dungeonName)
-.Field("m_outOfFocus", &DungeonListItemViewHolder::m_outOfFocus);
+    type.Field("m_doorUnlockedImage", &DungeonListItemViewHolder::m_doorUnlockedImage)
+        .Field("m_lockImage", &DungeonListItemViewHolder::m_lockImage)
+        .Field("m_lockText", &DungeonListItemViewHolder::m_lockText)
+        .Field("m_dungeonName", &DungeonListItemViewHolder::m_dungeonName)
+        .Field("m_outOfFocus", &DungeonListItemViewHolder::m_outOfFocus);
 }
 
 void DungeonListItemViewHolder::Initialise(std::string title, const GameModeDefinition* dungeon) {
@@ -57,12 +56,15 @@ void DungeonListItemViewHolder::Initialise(std::string title, const GameModeDefi
     m_doorUnlockedImage->SetColor(locked ? LOCKED_TINT : Color());
 }
 
-void DungeonListItemViewHolder::SetFocus(float focus) { m_outOfFocus->SetAlpha(1 - focus); }
+void DungeonListItemViewHolder::SetFocus(float focus) {
+    m_outOfFocus->SetAlpha(1 - focus);
+    m_dungeonName->SetAlpha(Clamp01(std::sin(focus * PI)));
+}
 
 void DungeonListAdapter::Describe(TypeBuilder<DungeonListAdapter>& type) {
     type.Base<RecyclingList>()
-.Field("m_homeScreenController", &DungeonListAdapter::m_homeScreenController)
-.Field("m_scrollAudioBucket", &DungeonListAdapter::m_scrollAudioBucket);
+        .Field("m_homeScreenController", &DungeonListAdapter::m_homeScreenController)
+        .Field("m_scrollAudioBucket", &DungeonListAdapter::m_scrollAudioBucket);
 }
 
 void DungeonListAdapter::OnEnable() {

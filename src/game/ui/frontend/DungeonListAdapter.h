@@ -29,7 +29,8 @@ public:
     static void Describe(TypeBuilder<DungeonListItemViewHolder>& type);
 
     void Initialise(std::string title, const GameModeDefinition* dungeon);
-    // From 0 at the side to 1 in the middle, where the screen's heading takes over from the card's name.
+    // From 0 at the side to 1 in the middle. Its name shows on the way between: at the side it would be cut off, and in
+    // the middle the screen's heading takes over.
     void SetFocus(float focus);
 
 private:

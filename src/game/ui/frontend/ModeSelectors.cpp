@@ -27,13 +27,12 @@ void SelectionWidget::OnAnnounced(std::string_view name) {
 }
 
 void GameModeButtonController::Describe(TypeBuilder<GameModeButtonController>& type) {
-    type
-.Field("m_dungeonListAdapter", &GameModeButtonController::m_dungeonListAdapter)
-.Field("m_selectedImage", &GameModeButtonController::m_selectedImage)
-.Field("m_holder", &GameModeButtonController::m_holder)
-.Field("m_buttonPressAudioClip", &GameModeButtonController::m_buttonPressAudioClip)
-.Field("m_gameMode", &GameModeButtonController::m_gameMode)
-.Method("GameModeButtonPress", &GameModeButtonController::GameModeButtonPress);
+    type.Field("m_dungeonListAdapter", &GameModeButtonController::m_dungeonListAdapter)
+        .Field("m_selectedImage", &GameModeButtonController::m_selectedImage)
+        .Field("m_holder", &GameModeButtonController::m_holder)
+        .Field("m_buttonPressAudioClip", &GameModeButtonController::m_buttonPressAudioClip)
+        .Field("m_gameMode", &GameModeButtonController::m_gameMode)
+        .Method("GameModeButtonPress", &GameModeButtonController::GameModeButtonPress);
 }
 
 void GameModeButtonController::GameModeButtonPress() {
@@ -62,12 +61,11 @@ void GameModeButtonController::Choose() {
 }
 
 void GameModeMPButtonController::Describe(TypeBuilder<GameModeMPButtonController>& type) {
-    type
-.Field("m_image", &GameModeMPButtonController::m_image)
-.Field("m_selectedSprite", &GameModeMPButtonController::m_selectedSprite)
-.Field("m_unselectedSprite", &GameModeMPButtonController::m_unselectedSprite)
-.Field("m_gameMode", &GameModeMPButtonController::m_gameMode)
-.Method("OnButtonPress", &GameModeMPButtonController::OnButtonPress);
+    type.Field("m_image", &GameModeMPButtonController::m_image)
+        .Field("m_selectedSprite", &GameModeMPButtonController::m_selectedSprite)
+        .Field("m_unselectedSprite", &GameModeMPButtonController::m_unselectedSprite)
+        .Field("m_gameMode", &GameModeMPButtonController::m_gameMode)
+        .Method("OnButtonPress", &GameModeMPButtonController::OnButtonPress);
 }
 
 void GameModeMPButtonController::OnButtonPress() {
@@ -82,14 +80,13 @@ void GameModeMPButtonController::Refresh() {
 }
 
 void GameModeDefinitionButtonController::Describe(TypeBuilder<GameModeDefinitionButtonController>& type) {
-    type
-.Field("m_zoneImage", &GameModeDefinitionButtonController::m_zoneImage)
-.Field("m_selectedSprite", &GameModeDefinitionButtonController::m_selectedSprite)
-.Field("m_unselectedSprite", &GameModeDefinitionButtonController::m_unselectedSprite)
-.Field("m_lockImage", &GameModeDefinitionButtonController::m_lockImage)
-.Field("m_dungeonID", &GameModeDefinitionButtonController::m_dungeonID)
-.Field("m_notificationId", &GameModeDefinitionButtonController::m_notificationId)
-.Method("OnButtonPress", &GameModeDefinitionButtonController::OnButtonPress);
+    type.Field("m_zoneImage", &GameModeDefinitionButtonController::m_zoneImage)
+        .Field("m_selectedSprite", &GameModeDefinitionButtonController::m_selectedSprite)
+        .Field("m_unselectedSprite", &GameModeDefinitionButtonController::m_unselectedSprite)
+        .Field("m_lockImage", &GameModeDefinitionButtonController::m_lockImage)
+        .Field("m_dungeonID", &GameModeDefinitionButtonController::m_dungeonID)
+        .Field("m_notificationId", &GameModeDefinitionButtonController::m_notificationId)
+        .Method("OnButtonPress", &GameModeDefinitionButtonController::OnButtonPress);
 }
 
 void GameModeDefinitionButtonController::OnButtonPress() {
@@ -119,13 +116,14 @@ void GameModeDefinitionButtonController::Refresh() {
 }
 
 void GameModeInfoPanelController::Describe(TypeBuilder<GameModeInfoPanelController>& type) {
-    type
-.Field("m_zoneText", &GameModeInfoPanelController::m_zoneText)
-.Field("m_gameModeDescriptionText", &GameModeInfoPanelController::m_gameModeDescriptionText);
+    type.Field("m_zoneText", &GameModeInfoPanelController::m_zoneText)
+        .Field("m_gameModeDescriptionText", &GameModeInfoPanelController::m_gameModeDescriptionText)
+        .Field("m_playerCountsBackground", &GameModeInfoPanelController::m_playerCountsBackground);
 }
 
 void GameModeInfoPanelController::Refresh() {
     const auto dungeon = SelectedDungeon();
+    m_playerCountsBackground->SetEnabled(dungeon);
     m_zoneText->SetText(fmt::format("ZONE {}", Profile().m_dungeonSelectedID + 1));
     m_gameModeDescriptionText->SetText(dungeon ? dungeon->Description() : "New Dungeons coming soon!");
 }

@@ -90,6 +90,7 @@ private:
     void Refresh() override;
 
     Ref<Text> m_zoneText, m_gameModeDescriptionText;
+    Ref<Image> m_playerCountsBackground;
 };
 
 } // namespace vx::game

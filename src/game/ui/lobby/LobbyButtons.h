@@ -24,7 +24,7 @@ private:
     Ref<AudioClip> m_buttonPressedAudioClip;
 };
 
-// Lets the host of a multiplayer game begin with those who have come.
+// Lets the host of a multiplayer game say that it is ready.
 class ReadyUpButtonController : public Component {
 public:
     static void Describe(TypeBuilder<ReadyUpButtonController>& type);
