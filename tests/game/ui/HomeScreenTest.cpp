@@ -1,7 +1,11 @@
 #include "FrontEndTest.h"
 
+#include "engine/base/Collections.h"
 #include "engine/ui/Image.h"
 #include "game/core/badges/NotificationService.h"
+#include "game/core/messages/MessageService.h"
+#include "game/progression/results/PlayerLevelBarController.h"
+#include "game/ui/lobby/ConnectionScreenController.h"
 
 namespace vx::game {
 namespace {
@@ -33,6 +37,36 @@ TEST_F(HomeScreenTest, CancelLeadsHomeBeforeTheGameHasStarted) {
     Tap("FREE");
     EXPECT_GT(Profile().m_coins, 0);
     EXPECT_TRUE(IsTextVisible(std::to_string(Profile().m_coins)));
+}
+
+TEST_F(HomeScreenTest, CancelLeadsHomeAtAnyMomentOfTheStart) {
+    for (int frames = 24; frames < 34; ++frames) {
+        AdjustResource(ResourceType::Energy, PlayerProfileData::ENERGY_COST);
+        Do("tap PlayButton");
+        Do("wait 2 CANCEL");
+        StepFrames(frames);
+        const Ref<ConnectionScreenController> screen = FindComponent<ConnectionScreenController>();
+        if (!screen) break;
+        screen->CancelConnectionButton();
+        StepSeconds(3);
+        ASSERT_EQ(CurrentScreen(), "HomeScreen") << frames;
+        ASSERT_TRUE(NoDialogs()) << frames;
+        ASSERT_FALSE(Network::IsRunning()) << frames;
+    }
+}
+
+TEST_F(HomeScreenTest, TheLevelBarRacksUpThroughEveryLevelAndSaysSoOnce) {
+    Tracked listener;
+    int reports = 0;
+    GetService<MessageService>().RegisterListener<Messages::UITransitionMessage>(&listener, [&] { ++reports; });
+    PlayerLevelBarController& bar = *FindComponent<PlayerLevelBarController>();
+    bar.Initialise(0, 150, 0, 2);
+    bar.StartRackUp();
+    StepSeconds(1.3);
+    EXPECT_TRUE(Contains(VisibleTexts(), "3"));
+    EXPECT_EQ(reports, 0);
+    StepSeconds(2);
+    EXPECT_EQ(reports, 1);
 }
 
 TEST_F(HomeScreenTest, TooLittleEnergyBringsUpTheRefills) {

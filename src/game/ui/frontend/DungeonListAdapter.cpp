@@ -14,7 +14,7 @@
 namespace vx::game {
 namespace {
 
-constexpr float SIDE_CARD_SCALE = 0.8f;
+constexpr float SIDE_CARD_SCALE = 0.78f;
 constexpr float LARGEST_CARD_SCALE = 1.2f;
 constexpr Color LOCKED_TINT{0.62f, 0.62f, 0.72f};
 
@@ -58,6 +58,7 @@ void DungeonListItemViewHolder::Initialise(std::string title, const GameModeDefi
 
 void DungeonListItemViewHolder::SetFocus(float focus) {
     m_outOfFocus->SetAlpha(1 - focus);
+    m_lockText->SetAlpha(focus);
     m_dungeonName->SetAlpha(Clamp01(std::sin(focus * PI)));
 }
 
@@ -115,7 +116,7 @@ void DungeonListAdapter::SizeCards() {
         const float x = ContentRect()->Object().LocalPosition().x + cell.LocalPosition().x;
         const float focus = InverseLerp(size.x, 0, std::abs(x - window.Center().x));
         const float fit = std::min(window.Size().y / size.y, LARGEST_CARD_SCALE);
-        cell.SetLocalScale(Vec3(fit * Lerp(SIDE_CARD_SCALE, 1, focus)));
+        cell.SetLocalScale(Vec3(Lerp(SIDE_CARD_SCALE, fit, focus)));
         card->SetFocus(focus);
     }
 }
