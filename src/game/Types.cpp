@@ -28,6 +28,7 @@ const TypeRegistry& AllTypes() {
         RegisterCoreTypes(types);
         RegisterProgressionTypes(types);
         RegisterInterfaceTypes(types);
+        RegisterMatchInterfaceTypes(types);
         RegisterReplicationTypes(types);
         RegisterNetworkTypes(types);
         RegisterFlowTypes(types);

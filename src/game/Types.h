@@ -17,5 +17,6 @@ void RegisterCombatTypes(TypeRegistry& types);
 void RegisterBehaviourTypes(TypeRegistry& types);
 void RegisterProgressionTypes(TypeRegistry& types);
 void RegisterInterfaceTypes(TypeRegistry& types);
+void RegisterMatchInterfaceTypes(TypeRegistry& types);
 
 } // namespace vx::game

@@ -8,6 +8,7 @@
 #include "game/progression/loot/LocalPickups.h"
 #include "game/progression/loot/LootService.h"
 #include "game/progression/merchant/ShopGameModeFeature.h"
+#include "game/progression/merchant/BuffShopData.h"
 #include "game/progression/merchant/ShopKillBar.h"
 #include "game/progression/results/PlayerLevelBarController.h"
 #include "game/progression/talents/TalentService.h"
@@ -23,6 +24,7 @@ void RegisterProgressionTypes(TypeRegistry& types) {
     types.Add<ShopGameModeFeature, ShopKillBar, XPData>();
     types.Add<CharacterData, PlayerLevelBarController>();
     types.Add<TalentArrayData, TalentService>();
+    types.Add<BuffShopArrayData>();
 }
 
 } // namespace vx::game

@@ -24,6 +24,7 @@ public:
 
     // The object's name, unless the zone has one of its own.
     const std::string& ZoneName() const { return m_zoneName.empty() ? Object().Name() : m_zoneName; }
+    bool HasOwnName() const { return !m_zoneName.empty(); }
     int ZoneID() const { return m_zoneID; }
     ZoneType ZoneControllerType() const { return m_zoneType; }
     bool Active() const { return m_active; }

@@ -24,6 +24,12 @@ void DynamicMessageController::ShowMessage(DynamicMessageType type, int slotInde
     if (slot->size() == 1) ShowHead(slot);
 }
 
+void DynamicMessageController::ClearMessageQueue() {
+    for (const auto& [index, slot] : std::exchange(m_slots, {})) {
+        if (!slot->empty()) *slot = {QueueEntry{.type = slot->front().type}};
+    }
+}
+
 void DynamicMessageController::ShowHead(const Slot& slot) {
     const QueueEntry head = slot->front();
     const GameObject& prefab = *Random::Pick(m_messageBuckets[head.type]);

@@ -45,8 +45,8 @@ public:
 
     // On an idle slot the banner shows, and `started` runs, inside the call.
     void ShowMessage(DynamicMessageType type, int slotIndex = 0, Callback started = {}, Callback finished = {});
-    // Banners asked for afterwards do not wait for the earlier ones, which still play out.
-    void ClearMessageQueue() { m_slots.clear(); }
+    // Drops the waiting banners and every callback. A banner on screen plays out, and holds up no new one.
+    void ClearMessageQueue();
 
 private:
     struct QueueEntry {

@@ -32,8 +32,9 @@ void GameOverScreenController::Describe(TypeBuilder<GameOverScreenController>& t
 void GameOverScreenController::Initialise(int lives) {
     const auto& zones = GetService<ZoneService>();
     m_livesText->SetText(lives == UNLIMITED_LIVES ? "LIVES: ∞" : fmt::format("LIVES: {}", lives));
-    m_dungeonProgressText->SetText(
-        fmt::format("ZONE: {} / {}", zones.CurrentZone()->ZoneID(), zones.NumTotalRealZones()));
+    // A corridor counts as the room before it.
+    const int zoneID = zones.CurrentZone()->ZoneID() >= 0 ? zones.CurrentZone()->ZoneID() : zones.LastGameZoneID();
+    m_dungeonProgressText->SetText(fmt::format("ZONE: {} / {}", zoneID, zones.NumTotalRealZones()));
     m_quitButton->SetActive(GetService<GameService>().PlayerProfile().m_ftueCompleted);
     m_backgroundHolder->SetLocalScale(Vec3(0));
     tween::Scale(*m_backgroundHolder, Vec3(1), GROW_SECONDS);

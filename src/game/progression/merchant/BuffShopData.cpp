@@ -1,0 +1,27 @@
+#include "game/progression/merchant/BuffShopData.h"
+
+#include "engine/base/Describe.h"
+#include "engine/render/Sprite.h"
+
+namespace vx::game {
+
+void BuffShopData::Describe(TypeBuilder<BuffShopData>& type) {
+    type.Field("m_name", &BuffShopData::m_name)
+        .Field("m_description", &BuffShopData::m_description)
+        .Field("m_icon", &BuffShopData::m_icon)
+        .Field("m_key", &BuffShopData::m_key)
+        .Field("m_category", &BuffShopData::m_category)
+        .Field("m_costsPerLevel", &BuffShopData::m_costsPerLevel);
+}
+
+void BuffShopArrayData::Describe(TypeBuilder<BuffShopArrayData>& type) {
+    type.Field("m_data", &BuffShopArrayData::m_data);
+}
+
+std::vector<BuffShopData> BuffShopArrayData::BuffsByCategory(BuffCategory category) const {
+    std::vector<BuffShopData> buffs = m_data;
+    std::erase_if(buffs, [=](const BuffShopData& buff) { return buff.m_category != category; });
+    return buffs;
+}
+
+} // namespace vx::game
