@@ -9,6 +9,7 @@
 #include "game/ui/controls/EmojiHubController.h"
 #include "game/ui/controls/SpecialMoveButtonController.h"
 #include "game/ui/controls/VirtualJoystick.h"
+#include "game/ui/hud/BossIntroPopUp.h"
 #include "game/ui/hud/CoinCounters.h"
 #include "game/ui/hud/HUDDungeonGuide.h"
 #include "game/ui/hud/HUDEnemiesRemainingGuide.h"
@@ -31,7 +32,7 @@ void RegisterMatchInterfaceTypes(TypeRegistry& types) {
     types.Add<PlayerHudRelay, InGameLootHolder, HUDLivesController, XPLevelText, GameTimerText>();
     types.Add<ZoneSprites, HUDDungeonGuide, HUDDungeonGuideSection, HUDZoneGuide, CurrentLevelText, LetsGoController>();
     types.Add<ZoneMapView, MinimapView, RadarController, CombatGameObjectSwitcher>();
-    types.Add<FTUE3DTextController, FTUETextController>();
+    types.Add<FTUE3DTextController, FTUETextController, BossIntroPopUp>();
 
     // controls
     types.Add<VirtualJoystick, ControlDebugText, EmojiHubController, EmojiButtonController>();

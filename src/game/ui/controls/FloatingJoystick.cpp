@@ -9,6 +9,8 @@
 #include "game/core/messages/MessageService.h"
 #include "game/flow/GameService.h"
 #include "game/flow/zones/ZoneController.h"
+#include "game/flow/zones/ZoneService.h"
+#include "game/ui/hud/WidgetMotion.h"
 
 namespace vx::game {
 
@@ -31,7 +33,7 @@ void FloatingJoystick::Describe(TypeBuilder<FloatingJoystick>& type) {
 
 void FloatingJoystick::OnEnable() {
     m_messageService->RegisterListener(this, &FloatingJoystick::OnTransition);
-    m_useFadeOut = false;
+    m_useFadeOut = GetService<ZoneService>().ActiveZone(); // after a respawn
     SetShown(false);
     SetDefaultUI();
     ResetFade();
@@ -128,7 +130,7 @@ void FloatingJoystick::StopHint() {
 }
 
 void FloatingJoystick::OnTransition(const Messages::UITransitionMessage& message) {
-    if (message.componentName != "FloatingJoystick") return;
+    if (message.componentName != cue::JOYSTICK) return;
     tween::Complete(m_background->Object());
     SetShown(true);
 }

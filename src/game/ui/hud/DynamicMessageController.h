@@ -5,6 +5,10 @@
 #include <deque>
 #include <map>
 
+namespace vx {
+class AudioClip;
+}
+
 namespace vx::game {
 
 enum class DynamicMessageType {
@@ -33,6 +37,9 @@ public:
     Multicast<DynamicMessageEntry&> Finished;
 
 private:
+    void OnEnable() override;
+
+    Ref<AudioClip> m_audioClip;
     DynamicMessageType m_messageType = DynamicMessageType::LEVEL_CLEAR;
 };
 
