@@ -40,11 +40,12 @@ void RegisterFlowTypes(TypeRegistry& types) {
     types.Add<ZoneService, ZoneController, CorridorZoneController, EnemyZoneController, OpenZoneController,
               HealZoneController, EndZoneController>();
     types.Add<ZoneBoundingVolumeController, ZoneConnectionAnchorController, FtueDungeonDoorController,
-              PlayerSpawnPlaneController, RoomBoundsPlaneController, RoomFloorController, ZoneSprites>();
+              PlayerSpawnPlaneController, RoomBoundsPlaneController, RoomFloorController>();
 
     types.Add<GameObjectSpawnerController, EnemySpawnerController, MultiEnemySpawnerSpawnerController,
               MultipleEnemySpawnerController, EnemySpawnerAiPathController, InstantiateGameObjectController>();
-    types.Add<LifetimeController, LocalDestroyController, LocalParticleLifetimeController, ParticleLifetimeController>();
+    types
+        .Add<LifetimeController, LocalDestroyController, LocalParticleLifetimeController, ParticleLifetimeController>();
 
     types.Add<LocalTriggerController, ColliderTrigger, ActorColliderTrigger, TimerTrigger, TriggerController,
               TriggerSwitchController, ActorDestroyTriggerController>();
@@ -54,8 +55,9 @@ void RegisterFlowTypes(TypeRegistry& types) {
     types.Add<HazardComponent, ExplodingBarrelController, SpikePitController, SpikeTrapController,
               FloorSwitchController, TrapTriggerController>();
 
-    types.Add<CameraService, CameraController, AdjustCameraDistanceFromZoneBoundsController, CenterCameraOnZoneController,
-              CameraAudioListenerTrackFollowController, CameraPostProfileSwitchController, AutoTriggerImpulseController>();
+    types.Add<CameraService, CameraController, AdjustCameraDistanceFromZoneBoundsController,
+              CenterCameraOnZoneController, CameraAudioListenerTrackFollowController, CameraPostProfileSwitchController,
+              AutoTriggerImpulseController>();
 }
 
 } // namespace vx::game

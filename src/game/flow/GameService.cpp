@@ -1,7 +1,7 @@
 #include "game/flow/GameService.h"
 
-#include "engine/base/Describe.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/base/Describe.h"
 #include "engine/platform/Device.h"
 #include "engine/replication/Network.h"
 #include "engine/scene/Time.h"
@@ -47,7 +47,8 @@ void GameService::OnEnable() {
     network.EntityAttached.Add(this, [this](NetworkEntity& entity) { InstantiateHook(entity.Object()); });
     network.EntityDetached.Add(this, [this](NetworkEntity& entity) { DestroyHook(entity.Object()); });
     for (const auto& effect : m_statusEffectControllers) {
-        if (!m_statusEffects.emplace(effect->Key(), effect).second) Fail("two status effects are \"{}\"", effect->Key());
+        if (!m_statusEffects.emplace(effect->Key(), effect).second)
+            Fail("two status effects are \"{}\"", effect->Key());
     }
 }
 
@@ -103,7 +104,8 @@ void GameService::JoinSession(const Session& session) {
 }
 
 void GameService::QuitGame() {
-    if (const auto banners = GetService<UserInterfaceService>().DynamicMessageController()) banners->ClearMessageQueue();
+    if (const auto banners = GetService<UserInterfaceService>().DynamicMessageController())
+        banners->ClearMessageQueue();
     if (!Network::IsRunning() || m_isQuitting) return;
     m_isQuitting = true;
     Network::Shutdown();
@@ -214,6 +216,10 @@ void GameService::AttachActorJoystickInput() {
 void GameService::DetachActorJoystickInput() {
     const auto actor = m_match->Player()->Actor();
     if (actor && actor->Input()) actor->Input()->DetachActorInput();
+}
+
+Ref<ActorController> GameService::LocalPlayerActor() const {
+    return m_match && m_match->Player() ? m_match->Player()->Actor() : nullptr;
 }
 
 void GameService::PauseGame() { SetPaused(true); }

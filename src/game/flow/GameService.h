@@ -50,6 +50,8 @@ public:
     GameConfiguration& Configuration() { return m_configuration; }
     const Ref<IMatch>& Match() const { return m_match; }
     void SetMatch(Ref<IMatch> match) { m_match = std::move(match); }
+    // Empty outside a match, and while the player is dead.
+    Ref<ActorController> LocalPlayerActor() const;
 
     // The modes that can be picked; the profile's selected dungeon is an index into them.
     const std::vector<Ref<GameModeDefinition>>& GameModeDefinitionData() const { return m_configurationData; }

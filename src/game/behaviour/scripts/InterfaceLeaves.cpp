@@ -7,6 +7,7 @@
 #include "game/core/ui/DialogStackService.h"
 #include "game/core/ui/ScreenService.h"
 #include "game/core/ui/UserInterfaceService.h"
+#include "game/flow/GameService.h"
 #include "game/flow/modes/GameModeController.h"
 #include "game/ui/hud/BossIntroPopUp.h"
 
@@ -53,7 +54,7 @@ void ShowHideHudBehaviorTreeNode::Describe(TypeBuilder<ShowHideHudBehaviorTreeNo
 void ShowHideHudBehaviorTreeNode::Act() { GetService<UserInterfaceService>().HudParent().SetActive(m_show); }
 
 void DestroyMatchHudBehaviourTreeNode::Act() {
-    if (const Ref<ActorController> actor = LocalPlayerActor()) actor->DestroyActorHud();
+    if (const Ref<ActorController> actor = GetService<GameService>().LocalPlayerActor()) actor->DestroyActorHud();
     if (const Ref<GameModeController> mode = FindComponent<GameModeController>()) mode->DestroyHud();
 }
 

@@ -11,11 +11,6 @@
 
 namespace vx::game {
 
-Ref<ActorController> LocalPlayerActor() {
-    const Ref<IMatch>& match = GetService<GameService>().Match();
-    return match && match->Player() ? match->Player()->Actor() : nullptr;
-}
-
 void EndMatchBehaviourTreeNode::Describe(TypeBuilder<EndMatchBehaviourTreeNode>& type) {
     type.Field("_winningTeam", &EndMatchBehaviourTreeNode::m_winningTeam);
 }
@@ -108,7 +103,7 @@ Ref<ActorController> KeyedActorLeaf::KeyedActor() const {
 }
 
 BehaviourReturnStatus SetMatchPlayerActorBehaviourTreeNode::OnEnterBehaviour() {
-    const Ref<ActorController> actor = LocalPlayerActor();
+    const Ref<ActorController> actor = GetService<GameService>().LocalPlayerActor();
     BehaviourTree().Context().Register(actor, m_contextKey);
     return actor ? Success : Failure;
 }

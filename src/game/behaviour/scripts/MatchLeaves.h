@@ -13,9 +13,6 @@ namespace vx::game {
 class ActorController;
 class GameObjectSpawnerController;
 
-// Empty outside a match, and while this peer's player is dead.
-Ref<ActorController> LocalPlayerActor();
-
 class EndMatchBehaviourTreeNode final : public ActionBehaviourTreeNode {
 public:
     static void Describe(TypeBuilder<EndMatchBehaviourTreeNode>& type);

@@ -32,17 +32,4 @@ Collider& RoomFloorController::BoundingVolume() const { return *GetComponent<Col
 
 Bounds RoomFloorController::Bounds() const { return BoundingVolume().WorldBounds(); }
 
-void ZoneSprites::Describe(TypeBuilder<ZoneSprites>& type) {
-    type.Field("SpawnRoomSprite", &ZoneSprites::SpawnRoomSprite)
-        .Field("HealingRoomSprite", &ZoneSprites::HealingRoomSprite)
-        .Field("PowerupRoomSprite", &ZoneSprites::PowerupRoomSprite)
-        .Field("ChestRoomSprite", &ZoneSprites::ChestRoomSprite)
-        .Field("BossRoomSprite", &ZoneSprites::BossRoomSprite)
-        .Field("SkillSelectionRoomSprite", &ZoneSprites::SkillSelectionRoomSprite)
-        .Field("ShopRoomSprite", &ZoneSprites::ShopRoomSprite)
-        .Field("KeyRoomSprite", &ZoneSprites::KeyRoomSprite)
-        .Field("ForceFieldRoomSprite", &ZoneSprites::ForceFieldRoomSprite)
-        .Field("HazardRoomSprite", &ZoneSprites::HazardRoomSprite);
-}
-
 } // namespace vx::game

@@ -44,13 +44,4 @@ public:
     vx::Bounds Bounds() const;
 };
 
-// The icons of the kinds of room, for the zone map and the dungeon guide.
-class ZoneSprites : public Asset {
-public:
-    static void Describe(TypeBuilder<ZoneSprites>& type);
-
-    Ref<Sprite> SpawnRoomSprite, HealingRoomSprite, PowerupRoomSprite, ChestRoomSprite, BossRoomSprite,
-        SkillSelectionRoomSprite, ShopRoomSprite, KeyRoomSprite, ForceFieldRoomSprite, HazardRoomSprite;
-};
-
 } // namespace vx::game

@@ -15,16 +15,8 @@
 #include "game/ui/hud/WidgetMotion.h"
 
 namespace vx::game {
-namespace {
 
 constexpr float SCALE_IN_TRANSITION_TIME = 0.1f;
-
-Ref<IMatchPlayer> LocalPlayer() {
-    const Ref<IMatch>& match = GetService<GameService>().Match();
-    return match ? match->Player() : nullptr;
-}
-
-} // namespace
 
 void OpenWhilePaused(GameObject& frame) { GrowIn(frame, SCALE_IN_TRANSITION_TIME).InRealTime(); }
 
@@ -35,8 +27,6 @@ GameObject& AddRow(GameObject& list, const GameObject& rowPrefab) {
 void ClearRows(GameObject& list) {
     for (const auto& row : list.Children()) GetService<UserInterfaceService>().PrefabPool().Destroy(*row);
 }
-
-Ref<ActorController> LocalPlayerActor() { return LocalPlayer() ? LocalPlayer()->Actor() : nullptr; }
 
 std::string StatisticText(float value) { return fmt::format("{}", std::round(value * 100) / 100); }
 
@@ -79,7 +69,7 @@ void LootInGamePopupController::Describe(TypeBuilder<LootInGamePopupController>&
 }
 
 void LootInGamePopupController::Fill() {
-    Add("Coins", LocalPlayer()->Coins.ToString(), m_coinSprite);
+    Add("Coins", GetService<GameService>().Match()->Player()->Coins.ToString(), m_coinSprite);
     const auto& run = GetService<PlayerProfileService>().Load<MatchProfileData>();
     for (const InventoryData& item : run.playerMatchProfileData.m_lootItems) {
         const InventoryViewData* view = GetService<InventoryService>().GetViewItem(item.m_key);
@@ -88,7 +78,10 @@ void LootInGamePopupController::Fill() {
 }
 
 void AttributesInGamePopupController::Attribute::Describe(TypeBuilder<Attribute>& type) {
-    type.Field("key", &Attribute::key).Field("name", &Attribute::name).Field("unit", &Attribute::unit).Field("icon", &Attribute::icon);
+    type.Field("key", &Attribute::key)
+        .Field("name", &Attribute::name)
+        .Field("unit", &Attribute::unit)
+        .Field("icon", &Attribute::icon);
 }
 
 void AttributesInGamePopupController::Describe(TypeBuilder<AttributesInGamePopupController>& type) {
@@ -96,9 +89,10 @@ void AttributesInGamePopupController::Describe(TypeBuilder<AttributesInGamePopup
 }
 
 void AttributesInGamePopupController::Fill() {
-    const Ref<ActorController> actor = LocalPlayerActor();
+    const Ref<ActorController> actor = GetService<GameService>().LocalPlayerActor();
     for (const Attribute& attribute : m_attributes) {
-        const std::string value = actor ? StatisticText(actor->ActorDataModifier().GetValue(attribute.key)) + attribute.unit : "-";
+        const std::string value =
+            actor ? StatisticText(actor->ActorDataModifier().GetValue(attribute.key)) + attribute.unit : "-";
         Add(attribute.name, value, attribute.icon);
     }
 }

@@ -12,15 +12,11 @@ class Text;
 
 namespace vx::game {
 
-class ActorController;
-
 // Grows a dialog's frame on real time.
 void OpenWhilePaused(GameObject& frame);
 // Rows come from the UI pool and go back to it.
 GameObject& AddRow(GameObject& list, const GameObject& rowPrefab);
 void ClearRows(GameObject& list);
-// Empty while the player is dead.
-Ref<ActorController> LocalPlayerActor();
 // To two decimals at most, so that a product of modifiers shows no rounding noise.
 std::string StatisticText(float value);
 

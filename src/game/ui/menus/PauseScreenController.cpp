@@ -39,7 +39,8 @@ void Resume() {
 } // namespace
 
 void PauseButtonController::Describe(TypeBuilder<PauseButtonController>& type) {
-    type.Field("m_pauseScreen", &PauseButtonController::m_pauseScreen).Method("OnPress", &PauseButtonController::OnPress);
+    type.Field("m_pauseScreen", &PauseButtonController::m_pauseScreen)
+        .Method("OnPress", &PauseButtonController::OnPress);
 }
 
 void PauseButtonController::OnPress() {
@@ -127,16 +128,19 @@ void PauseScreenController::OnEnable() {
 
 void PauseScreenController::ShowBuffs() {
     ClearRows(*m_skillButtonContainer);
-    const Ref<ActorController> actor = LocalPlayerActor();
+    const Ref<ActorController> actor = m_gameService->LocalPlayerActor();
     if (!actor) return m_acquiredBuffsText->SetText("");
 
     const Ref<IBuff> buffs = actor->Buff();
     for (const BuffShopData& buff : m_buffShopArrayData->Buffs()) {
         if (!buffs || !buffs->IsBuffAvailable(buff.m_key) || buffs->GetBuffCount(buff.m_key) <= 1) continue;
-        AddRow(*m_skillButtonContainer, *m_buffRowPrefab).GetComponent<PauseScreenBuffController>()->Initialise(buff, *buffs);
+        AddRow(*m_skillButtonContainer, *m_buffRowPrefab)
+            .GetComponent<PauseScreenBuffController>()
+            ->Initialise(buff, *buffs);
     }
     const char* hint = "<#aab6e6>\n\nNo Buffs acquired yet.\nAcquire Buffs at the Adventure Shop";
-    m_acquiredBuffsText->SetText(fmt::format("Current Load Out{}", m_skillButtonContainer->ChildCount() > 0 ? "" : hint));
+    m_acquiredBuffsText->SetText(
+        fmt::format("Current Load Out{}", m_skillButtonContainer->ChildCount() > 0 ? "" : hint));
 }
 
 void PauseScreenController::ShowSwitches() {

@@ -1,0 +1,277 @@
+#include "drive/Screen.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
+#include "game/combat/specials/ISpecialMove.h"
+#include "game/core/messages/MessageService.h"
+#include "game/core/ui/DialogStackService.h"
+#include "game/core/ui/UserInterfaceService.h"
+#include "game/flow/CoopTest.h"
+#include "game/ui/actorhud/FloatingText.h"
+#include "game/ui/actorhud/HealthBars.h"
+#include "game/ui/hud/DynamicMessageController.h"
+
+namespace vx::game {
+namespace {
+
+using enum DynamicMessageType;
+
+UserInterfaceService& Interface() { return GetService<UserInterfaceService>(); }
+DynamicMessageController& Banners() { return *Interface().DynamicMessageController(); }
+DialogStackService& Dialogs() { return GetService<DialogStackService>(); }
+GameObject& Widget(std::string_view path) { return *Interface().HudParent().Find(path); }
+std::string TextOf(const GameObject& widget) { return widget.GetComponentInChildren<Text>()->PlainText(); }
+Image& ImageOf(const GameObject& widget) { return *widget.GetComponent<Image>(); }
+
+class MatchHudTest : public FlowTest {
+protected:
+    // Until the opening banner has revealed the HUD. The player holds fire.
+    void Start() {
+        StartMatch(DUNGEON, 3);
+        Hero().Input()->SetShootingEnabled(false);
+        StepSeconds(2.5);
+    }
+
+    bool Shows(std::string_view text, double within = 4) {
+        return StepUntil(within, [&] { return IsTextVisible(text); });
+    }
+
+    void Tap(std::string_view target) {
+        Do(fmt::format("tap {}", target));
+        StepSeconds(0.3);
+    }
+};
+
+TEST_F(MatchHudTest, TheOpeningBannerRevealsTheWidgets) {
+    StartMatch(DUNGEON);
+    EXPECT_TRUE(Shows("ADVENTURE BEGINS", 0.5));
+    const auto widgets = {"Coins/Counter", "AdventureCoins/Counter", "SpecialButton", "Room1"};
+    for (const char* widget : widgets) EXPECT_FALSE(Widget(widget).IsActive()) << widget;
+    StepSeconds(1.5);
+    for (const char* widget : widgets) EXPECT_TRUE(Widget(widget).IsActive()) << widget;
+
+    Player().Coins.SetValue(100);
+    StepSeconds(0.25);
+    EXPECT_NEAR(std::stoi(TextOf(Widget("Coins"))), 50, 10);
+    StepSeconds(0.3);
+    EXPECT_EQ(TextOf(Widget("Coins")), "100");
+}
+
+TEST_F(MatchHudTest, EveryBannerEndsAndAClearedQueueCallsNobody) {
+    Start();
+    std::vector<DynamicMessageType> asked, finished;
+    const auto note = [&](DynamicMessageEntry& banner) { finished.push_back(banner.MessageType()); };
+    for (int type = 0; type <= static_cast<int>(SHOP_READY); ++type) {
+        Banners().ShowMessage(asked.emplace_back(static_cast<DynamicMessageType>(type)), 0, {}, note);
+    }
+    StepSeconds(16);
+    EXPECT_EQ(finished, asked);
+
+    finished.clear();
+    Banners().ShowMessage(VICTORY, 0, {}, note);
+    Banners().ShowMessage(LETS_GO, 0, note, note);
+    Banners().ClearMessageQueue();
+    StepSeconds(3);
+    EXPECT_TRUE(finished.empty());
+    EXPECT_EQ(Banners().Object().ChildCount(), 0);
+}
+
+TEST_F(MatchHudTest, ARoomIsAnnouncedCountedDownAndPerfectOnlyWithoutAHit) {
+    Start();
+    WalkNorthTo(15);
+    ASSERT_TRUE(Shows("ZONE"));
+    EXPECT_EQ(TextOf(*Banners().Object().Find("Count")), "2");
+    EXPECT_TRUE(Widget("Room2/Arrow").IsActive());
+    Enemies().front()->Kill();
+    ASSERT_TRUE(Shows("LEFT"));
+    EXPECT_EQ(TextOf(*Banners().Object().Find("Count")), "1");
+    Game().DestroyAllEnemies();
+    EXPECT_TRUE(Shows("PERFECT!"));
+    EXPECT_TRUE(Shows("GO!"));
+
+    StepSeconds(1.5);
+    WalkNorthTo(39);
+    EXPECT_FALSE(IsTextVisible("GO!"));
+    Hero().Damage(5);
+    StepSeconds(0.2);
+    Game().DestroyAllEnemies();
+    EXPECT_TRUE(Shows("ROOM CLEAR!"));
+}
+
+TEST_F(MatchHudTest, TheSpecialButtonRadarAndHealthBarFollowARespawn) {
+    Start();
+    WalkNorthTo(15);
+    while (Hero().SpecialMove()->NumUses() > 0) {
+        const int uses = Hero().SpecialMove()->NumUses();
+        Tap("SpecialButton");
+        ASSERT_TRUE(StepUntil(3, [&] { return Hero().SpecialMove()->NumUses() < uses; }));
+        Hero().SpecialMove()->StopSpecial();
+    }
+    Tap("SpecialButton");
+    EXPECT_TRUE(IsTextVisible("NO SPECIALS LEFT"));
+    EXPECT_FALSE(ImageOf(Widget("Pip1")).IsEnabled());
+
+    Die();
+    Tap("ContinueButton");
+    Hero().Input()->SetShootingEnabled(false);
+    EXPECT_TRUE(ImageOf(Widget("Pip1")).IsEnabled());
+    EXPECT_EQ(ImageOf(Widget("SpecialButton")).Alpha(), 1);
+    EXPECT_EQ(TextOf(Widget("Lives")), "2");
+    EXPECT_EQ(ImageOf(*Hero().Hud()->Find("Trail")).FillAmount(), 1);
+    EXPECT_EQ(std::stof(TextOf(*Hero().Hud()->Find("HitPoints"))), Hero().MaxHealth());
+
+    Game().DestroyAllEnemies();
+    SpawnEnemy("EnemyDestructibleCrate", Hero().Object().Position() + FORWARD * 7.5f);
+    StepSeconds(0.2);
+    const UiRect& radar = *Widget("Radar").GetComponent<UiRect>();
+    EXPECT_NEAR(radar.Object().Child(0).GetComponent<UiRect>()->AnchoredPosition().y, radar.Size().y / 4, 1);
+}
+
+TEST_F(MatchHudTest, DamageDropsTheBarAtOnceAndAHealFillsItGradually) {
+    Start();
+    const Image& fill = ImageOf(*Hero().Hud()->Find("Fill"));
+    const Image& trail = ImageOf(*Hero().Hud()->Find("Trail"));
+    Hero().Damage(Hero().MaxHealth() * 0.6f);
+    StepSeconds(0.1);
+    const float hurt = Hero().Health() / Hero().MaxHealth();
+    EXPECT_FLOAT_EQ(fill.FillAmount(), hurt);
+    EXPECT_GT(trail.FillAmount(), 0.9f);
+    EXPECT_TRUE(Interface().ActorHudParent().GetComponentInChildren<FloatingText>());
+    StepSeconds(1.5);
+    EXPECT_FLOAT_EQ(trail.FillAmount(), hurt);
+    EXPECT_FALSE(Interface().ActorHudParent().GetComponentInChildren<FloatingText>());
+
+    Hero().Heal(-Hero().MaxHealth());
+    StepSeconds(0.5);
+    EXPECT_NEAR(fill.FillAmount(), (1 + hurt) / 2, 0.1f);
+}
+
+TEST_F(MatchHudTest, ABossBarGoesBackWithItsHudAndServesTheNextBoss) {
+    Start();
+    ActorController& boss = SpawnEnemy("EnemyDestructibleCrate", {4, 0, 8});
+    const GameObject& hud = Instantiate(*Content::FindTemplate("BossHud"), &Interface().ActorHudParent());
+    for (int fight = 0; fight < 2; ++fight) {
+        const Ref<BossHealthBar> bar = hud.GetComponentInChildren<BossHealthBar>();
+        ASSERT_TRUE(bar);
+        bar->AttachActorHud(boss);
+        EXPECT_FALSE(Widget("BossBar/Frame").IsActive());
+        Interface().MessageService().BroadcastMessage(Messages::UITransitionMessage{"BossHealthBar"});
+        EXPECT_TRUE(Widget("BossBar/Frame").IsActive());
+        bar->DetachActorHud();
+        EXPECT_FALSE(Interface().HudParent().Find("BossBar"));
+    }
+}
+
+TEST_F(MatchHudTest, WhatPeersSendIsBoundedAndShownLiterally) {
+    Start();
+    Hero().SetMaxHealth(1e30f);
+    Player().EmojiId.SetValue(9000);
+    Hero().Entity().Send(
+        ActorFloatingTextEvent{.duration = 1e9f, .text = "<#f00>" + std::string(200, 'x'), .scale = Vec3(1e9f)});
+    StepSeconds(0.5);
+    EXPECT_EQ(Hero().Hud()->Find("Segments")->ChildCount(), NewHealthBar::MAX_SEGMENTS);
+    const Ref<FloatingText> text = Interface().ActorHudParent().GetComponentInChildren<FloatingText>();
+    EXPECT_TRUE(TextOf(text->Object()).starts_with("<#f00>x"));
+    EXPECT_LT(TextOf(text->Object()).size(), 50u);
+    EXPECT_LT(text->Object().LocalScale().x, 10);
+    EXPECT_TRUE(StepUntil(11, [&] { return !text->IsActiveAndEnabled(); }));
+}
+
+TEST_F(MatchHudTest, AnEmojiShowsOverTheCharacterAndBlocksTheHubMeanwhile) {
+    Start();
+    Tap("EmojiHubButton");
+    Tap("Cool");
+    EXPECT_TRUE(Hero().Hud()->Find("Cool")->IsActive());
+    Tap("EmojiHubButton");
+    EXPECT_FALSE(Widget("Fan/Cool").IsActive());
+    StepSeconds(3);
+    EXPECT_EQ(Player().EmojiId, IMatchPlayer::NO_EMOJI);
+    EXPECT_FALSE(Hero().Hud()->Find("Cool")->IsActive());
+}
+
+TEST_F(MatchHudTest, APushedActionTakesThePlaceOfTheSpecialButton) {
+    Start();
+    const auto reset = [] { Interface().MessageService().BroadcastMessage<Messages::ResetActionButtonData>(); };
+    Interface().MessageService().BroadcastMessage(
+        Messages::PushActionButtonData{{.m_text = "DROP", .m_action = reset}});
+    StepFrames();
+    EXPECT_FALSE(Widget("SpecialButton").IsActive());
+    Tap("DROP");
+    EXPECT_TRUE(Widget("SpecialButton").IsActive());
+
+    Game().PlayerProfile().m_leftHandedMode = true;
+    Interface().MessageService().BroadcastMessage(Messages::UITransitionMessage{"ContextGameButtonController"});
+    StepFrames();
+    EXPECT_GT(FindTarget("SpecialButton")->point.x, 800);
+}
+
+TEST_F(MatchHudTest, TheBossIntroPlaysEveryTimeAndClosesOnlyItself) {
+    Start();
+    Dialogs().Push(*Interface().BossIntroPopupController());
+    EXPECT_TRUE(StepUntil(3.5, [] { return Dialogs().Empty(); }));
+
+    Dialogs().Push(*Interface().BossIntroPopupController());
+    const DialogController& other = Dialogs().Push(*Content::FindTemplate("LootPopup"));
+    StepSeconds(4);
+    EXPECT_TRUE(other.IsActiveAndEnabled());
+    Tap("CloseButton");
+    EXPECT_TRUE(Dialogs().Empty());
+}
+
+TEST_F(MatchHudTest, ThePauseDialogLeadsEverywhereAndBackAndQuittingEndsTheRun) {
+    Start();
+    Tap("PauseButton");
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_TRUE(IsTextVisible("No Buffs acquired yet."));
+    Tap("TimerSwitch");
+    EXPECT_TRUE(IsTextVisible("Timer: On"));
+    for (const auto* popup : {"AttributesButton", "LootButton", "QuitButton"}) {
+        Tap(popup);
+        EXPECT_EQ(Dialogs().Dialogs().size(), 2u);
+        Tap("CloseButton");
+    }
+    Tap("SettingsButton");
+    Tap("BackButton");
+    Tap("ResumeButton");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(Widget("Timer").IsActive());
+
+    Tap("PauseButton");
+    Tap("QuitButton");
+    Tap("ConfirmQuitButton");
+    EXPECT_TRUE(Dialogs().Empty());
+    EXPECT_EQ(Result().WinningTeam, ENEMY_TEAM);
+    Do("wait 10 Home");
+    EXPECT_FALSE(SavedRun().SaveDataExists());
+}
+
+TEST_F(MatchHudTest, AMatchThatEndsDuringThePauseClosesItsMenus) {
+    Start();
+    Tap("PauseButton");
+    Tap("LootButton");
+    Match().EndMatch(FRIENDLY_TEAM);
+    Do("wait 10 Home");
+    EXPECT_TRUE(Dialogs().Empty());
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+using CoopHudTest = CoopTest;
+
+TEST_F(CoopHudTest, EveryPeerOfThreeStartsAndHearsOfTheEnemies) {
+    Host(3);
+    Driver& second = Join();
+    EXPECT_TRUE(IsTextVisible("2 / 3 PLAYERS JOINED"));
+    Driver& third = Join();
+    for (Driver* peer : {driver.get(), &second, &third}) {
+        peer->App().MakeCurrent();
+        EXPECT_TRUE(Play(5, [] { return Widget("Coins/Counter").IsActive(); }));
+        EXPECT_FALSE(IsTextVisible("JOINED"));
+    }
+
+    for (Driver* peer : {driver.get(), &second, &third}) Teleport(*peer, 15);
+    ASSERT_TRUE(Play(3, [] { return IsTextVisible("ZONE"); }));
+    EXPECT_EQ(TextOf(*Banners().Object().Find("Count")), "2");
+}
+
+} // namespace
+} // namespace vx::game
