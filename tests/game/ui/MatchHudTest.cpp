@@ -9,6 +9,7 @@
 #include "game/flow/CoopTest.h"
 #include "game/ui/actorhud/FloatingText.h"
 #include "game/ui/actorhud/HealthBars.h"
+#include "game/ui/controls/VirtualJoystick.h"
 #include "game/ui/hud/DynamicMessageController.h"
 
 namespace vx::game {
@@ -125,6 +126,50 @@ TEST_F(MatchHudTest, TheSpecialButtonRadarAndHealthBarFollowARespawn) {
     StepSeconds(0.2);
     const UiRect& radar = *Widget("Radar").GetComponent<UiRect>();
     EXPECT_NEAR(radar.Object().Child(0).GetComponent<UiRect>()->AnchoredPosition().y, radar.Size().y / 4, 1);
+}
+
+TEST_F(MatchHudTest, TheTutorialHoldsThePlayerUntilTheSpecialIsUsed) {
+    Launch();
+    Content::ReplaceScene(std::string(GameService::FTUE_SCENE), fmt::format(R"({{ "objects": [{{
+        "base": "@templates/game/GameSession", "set": {{ "Zones": {{ "children": [
+            {{ "base": "@templates/zones/SpawnZone" }},
+            {{ "base": "@templates/zones/EnemyZone", "position": [0, 0, 12], "EnemyZoneController": {{ "m_zoneID": {} }} }}
+        ] }} }} }}] }})",
+                                                                            Game().FtueSpecialMoveIndex()));
+    Game().Initialize();
+    Game().StartGame({.sceneName = std::string(GameService::FTUE_SCENE)}, true);
+    AwaitMatch();
+    StepSeconds(2.5);
+    EXPECT_FALSE(Widget("SpecialButton").IsActive());
+    const auto canWalk = [&] {
+        const Vec3 start = Hero().Object().Position();
+        driver->Execute("stick 0 1 0.3");
+        return Distance(Hero().Object().Position(), start) > 0.5f;
+    };
+
+    WalkNorthTo(15);
+    StepSeconds(4);
+    EXPECT_TRUE(Widget("Special/Arrow").IsActive());
+    EXPECT_FALSE(canWalk());
+    Tap("SpecialButton");
+    StepSeconds(2);
+    EXPECT_FALSE(Widget("Special/Arrow").IsActive());
+    EXPECT_TRUE(canWalk());
+}
+
+TEST_F(MatchHudTest, TheVirtualJoystickMeasuresFromTheMiddleOfItsPad) {
+    Start();
+    VirtualJoystick& pad = *Spawn(R"({ "UiRect": { "size": 200 }, "VirtualJoystick": { "m_joystickImg": "Knob" },
+        "children": [{ "name": "Knob", "UiRect": {} }] })",
+                                  &Interface().HudParent())
+                                .GetComponent<VirtualJoystick>();
+    const Vec2 middle(pad.Object().Position());
+    pad.OnPointerDown({.position = middle + Vec2(50, 0)});
+    EXPECT_EQ(pad.InputDirection(), RIGHT * 0.5f);
+    pad.OnDrag({.position = middle + Vec2(0, 900)});
+    EXPECT_EQ(pad.InputDirection(), FORWARD);
+    pad.OnPointerUp({});
+    EXPECT_EQ(pad.InputDirection(), Vec3(0));
 }
 
 TEST_F(MatchHudTest, DamageDropsTheBarAtOnceAndAHealFillsItGradually) {

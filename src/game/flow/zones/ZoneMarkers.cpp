@@ -3,7 +3,6 @@
 #include "engine/base/Describe.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/Sprite.h"
 
 namespace vx::game {
 namespace {

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "engine/content/Asset.h"
 #include "engine/scene/Component.h"
 
 namespace vx {
 class Collider;
-class Sprite;
 } // namespace vx
 
 namespace vx::game {

@@ -124,6 +124,8 @@ void BossHealthBar::AttachActorHud(ActorController& actor) {
 void BossHealthBar::DetachActorHud() {
     NewHealthBar::DetachActorHud();
     GetService<MessageService>().UnregisterListeners(this);
+    m_healthBarFrame->Object().SetActive(false);
+    StopAllRoutines();
     if (m_home) Object().SetParent(m_home);
 }
 
@@ -131,9 +133,8 @@ void BossHealthBar::DetachActorHud() {
 void BossHealthBar::MoveBelowOtherBars() {
     const auto bars = Object().Parent()->GetComponentsInChildren<BossHealthBar>();
     const auto isTaken = [&](Vec2 place) {
-        return std::ranges::any_of(bars, [&](const auto& bar) {
-            return bar != this && bar->m_healthBarFrame->AnchoredPosition() == place;
-        });
+        return std::ranges::any_of(
+            bars, [&](const auto& bar) { return bar != this && bar->m_healthBarFrame->AnchoredPosition() == place; });
     };
     Vec2 place;
     while (isTaken(place)) place.y -= GetComponent<UiRect>()->Size().y;
@@ -148,7 +149,7 @@ void BossHealthBar::Reveal() {
     GameObject& frame = m_healthBarFrame->Object();
     if (frame.IsActiveSelf()) return;
     frame.SetActive(true);
-    Swell(frame);
+    Swell(frame, 0.5f);
 }
 
 } // namespace vx::game

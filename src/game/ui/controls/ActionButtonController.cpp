@@ -33,7 +33,8 @@ void ActionButtonController::Set(const ActionButtonData& data) {
     m_shiny->Stop();
     SettleScale(Object());
     Object().SetActive(m_action != nullptr);
-    if (data.m_text == "DROP") Swell(Object(), 1.2f).SetEase(Ease::InOutSine).OnComplete(this, &ActionButtonController::Breathe);
+    if (data.m_text == "DROP")
+        Swell(Object(), 0.5f).SetEase(Ease::InOutSine).OnComplete(this, &ActionButtonController::Breathe);
 }
 
 void ActionButtonController::Reset() { Set({}); }

@@ -69,7 +69,8 @@ int SpecialMoveButtonController::UsesLeft() const { return m_specialMove ? m_spe
 
 void SpecialMoveButtonController::RefreshImages() {
     const int uses = UsesLeft();
-    if (m_specialMove && m_specialMove->SpecialSprite()) m_specialMoveButtonImage->SetSprite(m_specialMove->SpecialSprite());
+    if (m_specialMove && m_specialMove->SpecialSprite())
+        m_specialMoveButtonImage->SetSprite(m_specialMove->SpecialSprite());
     for (int i = 0; i < Count(m_specialMoveQuantityImage); ++i) {
         Image& pip = *m_specialMoveQuantityImage[i];
         pip.SetEnabled(i < uses);
@@ -101,7 +102,7 @@ void SpecialMoveButtonController::OnTransition(const Messages::UITransitionMessa
     if (message.componentName != cue::SPECIAL_BUTTON || InTutorial()) return;
     RefreshImages();
     m_holder->SetActive(true);
-    Swell(*m_holder).SetDelay(REVEAL_DELAY);
+    Swell(*m_holder, 0.5f).SetDelay(REVEAL_DELAY);
 }
 
 void SpecialMoveButtonController::UseSpecial() {
@@ -145,7 +146,10 @@ void SpecialMoveButtonController::BringArrow() {
 
 void SpecialMoveButtonController::BeginLesson() {
     GameObject& arrow = *m_ftueArrowImage;
-    tween::LocalMoveY(arrow, 100, ARROW_SECONDS).Relative().SetEase(Ease::InOutSine).SetLoops(Tween::FOREVER, Loop::Yoyo);
+    tween::LocalMoveY(arrow, 100, ARROW_SECONDS)
+        .Relative()
+        .SetEase(Ease::InOutSine)
+        .SetLoops(Tween::FOREVER, Loop::Yoyo);
     tween::Scale(arrow, Vec3(1.1f), ARROW_SECONDS).Relative().SetLoops(Tween::FOREVER, Loop::Yoyo);
     // Only a player who can press the button is made to.
     if (m_specialUsedInFtue || !InLessonRoom() || !m_holder->IsActive()) return;
