@@ -11,6 +11,12 @@ namespace vx::game {
 
 constexpr int THUMB = 7;
 
+bool Thumb::HasStick() {
+    const auto joystick = FindComponent<FloatingJoystick>();
+    const auto target = joystick ? FindTarget(joystick->Object().Name()) : std::nullopt;
+    return target && !target->coveredBy;
+}
+
 Thumb::Thumb() {
     const auto joystick = FindComponent<FloatingJoystick>();
     if (!joystick) Fail("there is no joystick");

@@ -7,6 +7,8 @@ namespace vx::game {
 // A finger on the movement stick, for as long as this object lives. Throws when no stick is on the screen.
 class Thumb {
 public:
+    static bool HasStick();
+
     Thumb();
     Thumb(const Thumb&) = delete;
     ~Thumb();

@@ -4,6 +4,7 @@
 #include "drive/InterfaceState.h"
 #include "drive/Screen.h"
 #include "drive/TouchCommands.h"
+#include "drive/bot/Bot.h"
 #include "engine/base/Log.h"
 #include "engine/content/Scenes.h"
 #include "engine/platform/Device.h"
@@ -67,6 +68,7 @@ void TakeShot(Driver&, Arguments& arguments, Json& answer) {
 }
 
 const std::map<std::string_view, void (*)(Driver&, Arguments&, Json&)> COMMANDS{
+    {"autoplay", AutoplayCommand},
     {"clock", [](Driver& driver, Arguments& arguments, Json&) { driver.AdvanceClock(arguments.Number()); }},
     {"drag", DragCommand},
     {"key", PressKey},

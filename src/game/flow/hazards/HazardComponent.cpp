@@ -24,8 +24,7 @@ void HazardComponent::OnDisable() {
 }
 
 bool HazardComponent::ShouldDoIt(const ActorController* actor) const {
-    if (!actor || !actor->IsOwner() || !actor->IsAlive()) return false;
-    return m_teamIndex == NEUTRAL_TEAM || actor->TeamIndex() == m_teamIndex || actor->TeamIndex() == NEUTRAL_TEAM;
+    return actor && actor->IsOwner() && actor->IsAlive() && ActsOn(actor->TeamIndex());
 }
 
 HazardComponent::Victim* HazardComponent::FindVictim(const ActorController& actor) {

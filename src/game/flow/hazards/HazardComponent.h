@@ -14,6 +14,8 @@ class HazardComponent : public Component, public ITriggerListener {
 public:
     static void Describe(TypeBuilder<HazardComponent>& type);
 
+    bool Hurts(int team) const { return m_damageRate > 0 && ActsOn(team); }
+
 private:
     struct Victim {
         Ref<ActorController> actor;
@@ -26,6 +28,7 @@ private:
     void OnTriggerExit(Collider& other) override;
     void OnActorDestroyed(ActorController& actor, DestroyActorReason) { Forget(actor); }
 
+    bool ActsOn(int team) const { return m_teamIndex == NEUTRAL_TEAM || team == m_teamIndex || team == NEUTRAL_TEAM; }
     bool ShouldDoIt(const ActorController* actor) const;
     Victim* FindVictim(const ActorController& actor);
     void Forget(ActorController& actor);

@@ -1,0 +1,117 @@
+#include "drive/bot/Errands.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "game/actors/ActorController.h"
+#include "game/actors/carried/ActorPickupController.h"
+#include "game/actors/carried/BombPickupController.h"
+#include "game/combat/pickups/ActorPickupTimeController.h"
+#include "game/flow/GameService.h"
+#include "game/flow/scripting/KeyLocks.h"
+#include "game/flow/zones/ZoneBoundingVolumeController.h"
+#include "game/flow/zones/ZoneController.h"
+#include "game/flow/zones/ZoneService.h"
+
+namespace vx::game {
+namespace {
+
+constexpr float SHOOTING_RANGE = 11;
+constexpr float PATIENCE_SECONDS = 15;
+constexpr float WITHIN_REACH = 1.5f;
+
+bool HasClearShot(const ActorController& hero, const ActorController& target) {
+    const Vec3 way = Flat(target.Object().Position() - hero.Object().Position());
+    const Solid shot = Solid::Sphere(hero.Object().Position() + UP, 0.25f);
+    return Length(way) < SHOOTING_RANGE && !physics::Cast(shot, way, Length(way) - 0.5f, {LayerMask::Of({"Wall"})});
+}
+
+// The player's weapon picks the nearest target in sight by itself, so that is the one that has to be hittable.
+bool CanShootFromHere(ActorController& hero) {
+    const ActorList inSight = GetService<GameService>().TargetActors(hero, true);
+    return !inSight.empty() && HasClearShot(hero, *inSight.front());
+}
+
+Ref<ActorController> NearestFoe(const ActorController& hero) {
+    GameService& game = GetService<GameService>();
+    ActorList foes = game.ActorsForTeamAlive(ENEMY_TEAM);
+    game.SortByDistance(foes, hero);
+    return foes.empty() ? nullptr : foes.front();
+}
+
+bool IsWellInside(const ZoneController& zone, Vec3 point) {
+    const Bounds box = zone.BoundingVolume().Collider().WorldBounds();
+    return Bounds{box.min + Vec3(1, -1, 1), box.max - Vec3(1, -1, 1)}.Contains(point);
+}
+
+} // namespace
+
+NavPath WayTo(Vec3 from, Vec3 to) {
+    return navigation::FindPath(Flat(from), Flat(to), {.agentType = navigation::FindAgentType("Humanoid").value()});
+}
+
+std::optional<Vec3> Errands::Goal(ActorController& hero, float secondsSinceLastGoal) {
+    NoteRoom();
+    if (const auto foe = NearestFoe(hero)) {
+        if (CanShootFromHere(hero)) return std::nullopt;
+        return foe->Object().Position();
+    }
+    if (const auto thing = ThingToVisit(hero)) {
+        m_secondsSpentOn[thing] += secondsSinceLastGoal;
+        if (thing->GetComponent<ActorController>() && CanShootFromHere(hero)) return std::nullopt;
+        return thing->Position();
+    }
+    return NextRoom(hero);
+}
+
+void Errands::NoteRoom() {
+    const Ref<ZoneController> room = GetService<ZoneService>().CurrentZone();
+    if (std::exchange(m_room, room) == room) return;
+    ++m_visits[room];
+    m_secondsSpentOn.clear();
+}
+
+bool Errands::IsWorthAVisit(const ActorController& hero, const GameObject& thing) const {
+    const auto spent = m_secondsSpentOn.find(&thing);
+    if (spent != m_secondsSpentOn.end() && spent->second > PATIENCE_SECONDS) return false;
+    const NavPath way = WayTo(hero.Object().Position(), thing.Position());
+    return !way.corners.empty() && Length(Flat(way.corners.back() - thing.Position())) < WITHIN_REACH;
+}
+
+Ref<GameObject> Errands::ThingToVisit(const ActorController& hero) const {
+    std::vector<Ref<GameObject>> things;
+    const auto isHere = [&](const Component& thing) {
+        return m_room && IsWellInside(*m_room, Flat(thing.Object().Position()));
+    };
+    for (const auto& thing : FindComponents<Component>()) {
+        const auto* actor = thing->As<ActorController>();
+        const auto* pickup = thing->As<ActorPickupTimeController>();
+        const bool isChest = actor && actor->IsAlive() && actor->Type() == EnemyType::Chest;
+        const bool isLoose = pickup && !pickup->IsTaken() && !thing->As<BombPickupController>();
+        const bool isKey = isLoose && thing->As<ActorPickupController>();
+        const bool isStation = thing->Type().Is("SupplyDropController");
+        const bool isLock = thing->As<KeyColliderTrigger>() && hero.GetComponentInChildren<IKey>();
+        const bool wanted = isKey ? hero.CanPickup() : (isChest || isLoose || isStation || isLock) && isHere(*thing);
+        if (wanted && IsWorthAVisit(hero, thing->Object())) things.emplace_back(thing->Object());
+    }
+    const auto distance = [&](const GameObject* thing) {
+        return Distance(thing->Position(), hero.Object().Position());
+    };
+    return things.empty() ? nullptr : std::ranges::min(things, {}, distance);
+}
+
+// The least visited room that can be walked to. Bots on other peers come to the same choice.
+std::optional<Vec3> Errands::NextRoom(const ActorController& hero) const {
+    std::optional<Vec3> best;
+    int fewestVisits = std::numeric_limits<int>::max();
+    for (const auto& zone : GetService<ZoneService>().Zones()) {
+        const int visits = m_visits.contains(zone) ? m_visits.at(zone) : 0;
+        if (zone == m_room || visits >= fewestVisits) continue;
+        const NavPath way = WayTo(hero.Object().Position(), zone->Center());
+        if (way.corners.empty() || !IsWellInside(*zone, way.corners.back())) continue;
+        best = way.corners.back();
+        fewestVisits = visits;
+    }
+    return best;
+}
+
+} // namespace vx::game
