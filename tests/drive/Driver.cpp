@@ -6,11 +6,15 @@
 #include "drive/TouchCommands.h"
 #include "drive/bot/Bot.h"
 #include "engine/base/Log.h"
+#include "engine/content/Content.h"
 #include "engine/content/Scenes.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Time.h"
+#include "game/core/profile/PlayerProfileData.h"
+#include "game/flow/GameService.h"
+#include "game/flow/modes/GameModeDefinition.h"
 #include "game/flow/zones/ZoneController.h"
 #include "game/flow/zones/ZoneService.h"
 
@@ -67,6 +71,26 @@ void TakeShot(Driver&, Arguments& arguments, Json& answer) {
     answer.Set("drawCalls", statistics.drawCalls).Set("triangles", statistics.triangles);
 }
 
+// Goes straight into a dungeon, alone, past the front end and its price.
+void StartDungeon(Driver& driver, Arguments& arguments, Json&) {
+    const std::string scene = arguments.Rest();
+    const auto isPlayedThere = [&](const std::string& path) {
+        return Content::Load<GameModeDefinition>(path).DefaultConfiguration().sceneName == scene;
+    };
+    const std::vector<std::string> modes = Content::List("data/modes");
+    const auto mode = std::ranges::find_if(modes, isPlayedThere);
+    if (mode == modes.end()) Fail("no mode is played in \"{}\"", scene);
+
+    GameService& game = GetService<GameService>();
+    game.PlayerProfile().m_ftueCompleted |= scene != GameService::FTUE_SCENE;
+    game.Initialize();
+    GameConfiguration configuration = Content::Load<GameModeDefinition>(*mode).DefaultConfiguration();
+    configuration.matchMode = MatchMode::SinglePlayer;
+    configuration.playerCount = 1;
+    game.StartGame(configuration, true);
+    if (!driver.StepUntil(10, [&] { return Scenes::Current() == scene; })) Fail("the dungeon did not load");
+}
+
 const std::map<std::string_view, void (*)(Driver&, Arguments&, Json&)> COMMANDS{
     {"autoplay", AutoplayCommand},
     {"clock", [](Driver& driver, Arguments& arguments, Json&) { driver.AdvanceClock(arguments.Number()); }},
@@ -74,6 +98,7 @@ const std::map<std::string_view, void (*)(Driver&, Arguments&, Json&)> COMMANDS{
     {"key", PressKey},
     {"quit", [](Driver& driver, Arguments&, Json&) { driver.Quit(); }},
     {"shot", TakeShot},
+    {"start", StartDungeon},
     {"state", AnswerState},
     {"step", [](Driver& driver, Arguments& arguments, Json&) { driver.Step(arguments.Number()); }},
     {"tap", TapCommand},
