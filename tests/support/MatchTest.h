@@ -16,8 +16,8 @@
 
 namespace vx::game {
 
-// For tests that need a running match: a real session in a small dungeon of the test's own, which takes the place of the
-// linear dungeon. The tutorial counts as done.
+// For tests that need a running match: a real session in a small dungeon of the test's own, which takes the place of
+// the linear dungeon. The tutorial counts as done.
 class MatchTest : public GameTest {
 protected:
     static constexpr const char* SCENE = "LinearDungeon";
@@ -37,8 +37,10 @@ protected:
 
     // Makes the current game ready to play the zones, which are the entries of a JSON list.
     static void Prepare(std::string_view zones) {
-        Content::ReplaceScene(SCENE, fmt::format(R"({{ "objects": [{{ "base": "@templates/game/GameSession",
-            "set": {{ "Zones": {{ "children": [{}] }} }} }}] }})", zones));
+        Content::Replace(fmt::format("scenes/{}", SCENE),
+                         fmt::format(R"({{ "objects": [{{ "base": "@templates/game/GameSession",
+            "set": {{ "Zones": {{ "children": [{}] }} }} }}] }})",
+                                     zones));
         Game().PlayerProfile().m_ftueCompleted = true;
         Game().Initialize();
     }
@@ -62,7 +64,9 @@ protected:
         const InstantiateActorProtocolToken token{.teamIndex = team,
                                                   .layer = Layers::Index("Enemy"),
                                                   .navAgentTypeId = navigation::FindAgentType("Enemy").value()};
-        return *Game().InstantiateGameObject(*Content::FindTemplate(name), position, {}, token).GetComponent<ActorController>();
+        return *Game()
+                    .InstantiateGameObject(*Content::FindTemplate(name), position, {}, token)
+                    .GetComponent<ActorController>();
     }
 
     // Moves the player's actor over the floor at a run. False when something stays in its way.

@@ -231,8 +231,8 @@ std::unique_ptr<GameObject> Content::BuildScene(std::string_view name) {
     return root;
 }
 
-void Content::ReplaceScene(std::string_view name, std::string_view json) {
-    const std::string path = fmt::format("scenes/{}", name);
+void Content::Replace(const std::string& path, std::string_view json) {
+    Self().m_templatesByPath.erase(path);
     Self().m_documents[path] = Node::Parse(json, path);
 }
 

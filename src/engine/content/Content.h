@@ -35,8 +35,8 @@ public:
     // From text instead of a file, for tests: a template, or an asset with its "type".
     static GameObject& ParseTemplate(std::string_view json);
     static Asset& ParseAsset(std::string_view json);
-    // Puts a text in the place of a scene's file.
-    static void ReplaceScene(std::string_view name, std::string_view json);
+    // Puts a text in the place of a scene's or template's file, for whatever is loaded from now on.
+    static void Replace(const std::string& path, std::string_view json);
 
     // A private copy of an asset's declared fields.
     template <class T> static std::unique_ptr<T> Clone(const T& asset) {

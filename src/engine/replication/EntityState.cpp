@@ -128,7 +128,13 @@ template <class T> void ValueProperty<T>::Capture() {
     if (m_binding != AnimatorBinding::FromAnimator) return;
     const Ref<Animator> animator = State().BoundAnimator();
     if (!animator) return;
-    if constexpr (std::is_same_v<T, bool>) Set(animator->GetBool(Name()));
+    if constexpr (std::is_same_v<T, bool>) {
+        // The parameter may be a trigger, which is used up within a frame. It reads as true until it has surely been
+        // sent.
+        constexpr int STEPS_A_TRIGGER_LASTS = 8;
+        m_triggerSteps = animator->TakeLatchedTrigger(Name()) ? STEPS_A_TRIGGER_LASTS : std::max(m_triggerSteps - 1, 0);
+        Set(m_triggerSteps > 0 || animator->GetBool(Name()));
+    }
     if constexpr (std::is_same_v<T, float>) Set(animator->GetFloat(Name()));
 }
 

@@ -138,6 +138,7 @@ private:
     T m_value{};
     T m_received{};
     AnimatorBinding m_binding;
+    int m_triggerSteps = 0;
 };
 
 // A fixed number of elements, each a property of its own.

@@ -1,7 +1,7 @@
-#include "Arena.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/combat/damage/ActorShieldController.h"
 #include "game/combat/damage/BlastController.h"
+#include "support/Arena.h"
 
 namespace vx::game {
 namespace {
@@ -44,7 +44,8 @@ TEST_F(AreaTest, EveryBlastSphereIsAuthoredAtTheSizeOfItsBlast) {
 }
 
 TEST_F(AreaTest, ADecalFadesWithTheSquareOfItsTimeOrStaysForEver) {
-    const GameObject& fading = Create("BlastDecal", {}, DecalAttachProtocolToken{.radius = 2, .lifeTime = 2, .color = {}});
+    const GameObject& fading =
+        Create("BlastDecal", {}, DecalAttachProtocolToken{.radius = 2, .lifeTime = 2, .color = {}});
     Create("BlastIndicatorDecal", {}, DecalAttachProtocolToken{.radius = 1, .lifeTime = -1, .color = {}});
     StepSeconds(1);
     EXPECT_EQ(fading.LocalScale(), Vec3(4));

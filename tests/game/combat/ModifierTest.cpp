@@ -1,6 +1,6 @@
-#include "Arena.h"
 #include "engine/base/Record.h"
 #include "game/combat/buffs/BuffController.h"
+#include "support/Arena.h"
 
 namespace vx::game {
 namespace {
@@ -36,7 +36,9 @@ TEST(ModifierTest, ASecondBaseValueIsRefused) {
 
 TEST(ModifierTest, ALevelChangesTheBundlesOwnModifiersInPlace) {
     ModifierDataBlob blob;
-    ASSERT_TRUE(FromJson(R"({ "m_modifierData": [{ "m_modifiersAtLevel": [1, 2, 3] }, {}, { "m_modifiersAtLevel": [10, 20] }] })", blob));
+    ASSERT_TRUE(FromJson(
+        R"({ "m_modifierData": [{ "m_modifiersAtLevel": [1, 2, 3] }, {}, { "m_modifiersAtLevel": [10, 20] }] })",
+        blob));
     ASSERT_EQ(blob.FloatModifiers().size(), 2u);
     const SharedModifier first = blob.FloatModifiers()[0], last = blob.FloatModifiers()[1];
     const ModifierDataBlob copy = blob;

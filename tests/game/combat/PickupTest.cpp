@@ -1,4 +1,4 @@
-#include "Arena.h"
+#include "support/Arena.h"
 
 namespace vx::game {
 namespace {

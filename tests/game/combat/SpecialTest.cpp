@@ -1,5 +1,5 @@
-#include "Arena.h"
 #include "game/combat/specials/ISpecialMove.h"
+#include "support/Arena.h"
 
 #include <set>
 
@@ -27,7 +27,8 @@ TEST_F(SpecialTest, FiringSpecialsShootOnceForEachIntervalAndOnceMore) {
 
         std::set<EntityId> shots;
         EXPECT_TRUE(StepUntil(3, [&] {
-            for (const auto& shot : EntitiesNamed("PlayerProjectile")) shots.insert(shot->GetComponent<NetworkEntity>()->Id());
+            for (const auto& shot : EntitiesNamed("PlayerProjectile"))
+                shots.insert(shot->GetComponent<NetworkEntity>()->Id());
             return !special.IsInUse();
         }));
         EXPECT_EQ(shots.size(), expected) << weapon;

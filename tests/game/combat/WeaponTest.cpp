@@ -1,6 +1,6 @@
-#include "Arena.h"
 #include "game/combat/buffs/IBuff.h"
 #include "game/combat/weapons/WeaponAids.h"
+#include "support/Arena.h"
 
 namespace vx::game {
 namespace {
@@ -10,7 +10,8 @@ using WeaponTest = Arena;
 // Of the shots in flight, in whole degrees from north.
 std::vector<int> Headings(std::string_view name) {
     std::vector<int> headings;
-    for (const auto& shot : EntitiesNamed(name)) headings.push_back(RoundToInt(SignedAngle(FORWARD, Flat(shot->Forward()), UP)));
+    for (const auto& shot : EntitiesNamed(name))
+        headings.push_back(RoundToInt(SignedAngle(FORWARD, Flat(shot->Forward()), UP)));
     return headings;
 }
 
@@ -33,7 +34,8 @@ TEST_F(WeaponTest, EnemyPatternsTurnTowardTheTarget) {
 }
 
 TEST_F(WeaponTest, UpgradesAddLanesSidesAndShots) {
-    ActorController& player = CreateDummy(FRIENDLY_TEAM, {}, {{"FrontShot", 1.9f}, {"SideShot", 1}, {"DiagonalShot", 1}, {"MultiShot", 1}});
+    ActorController& player =
+        CreateDummy(FRIENDLY_TEAM, {}, {{"FrontShot", 1.9f}, {"SideShot", 1}, {"DiagonalShot", 1}, {"MultiShot", 1}});
     Shoot(Arm(player, "AssaultRifle"), nullptr);
     EXPECT_EQ(Headings("PlayerProjectile"), (std::vector{0, 0, -90, 90, -30, 30}));
     const auto shots = EntitiesNamed("PlayerProjectile");
@@ -85,7 +87,8 @@ TEST_F(WeaponTest, PierceGoesThroughAQueueAndIsGoneFromThePooledShot) {
 TEST_F(WeaponTest, ARicochetSharesItsDamageAndTakesTheNearestToTheShooterFirst) {
     ActorController& player = CreateDummy(FRIENDLY_TEAM, {}, {{"Ricochet", 2}});
     ActorList enemies;
-    for (const Vec3& place : {Vec3{0, 0, 5}, {4, 0, 5}, {4, 0, 9}, {-4, 0, 11}}) enemies.emplace_back(CreateDummy(ENEMY_TEAM, place));
+    for (const Vec3& place : {Vec3{0, 0, 5}, {4, 0, 5}, {4, 0, 9}, {-4, 0, 11}})
+        enemies.emplace_back(CreateDummy(ENEMY_TEAM, place));
     Shoot(Arm(player, "AssaultRifle"), enemies[0]);
     StepSeconds(1.8);
     std::vector<float> left;
@@ -111,7 +114,8 @@ TEST_F(WeaponTest, AShotBouncesAsOftenAsItMayAndThenImpacts) {
 TEST_F(WeaponTest, ALobClearsAWallAndAHomingShotFollowsItsTarget) {
     ActorController& player = CreateDummy(FRIENDLY_TEAM, {0, 0, 9});
     ActorController& enemy = CreateDummy(ENEMY_TEAM, {});
-    Create("Projectile_EnergyBallPuprle", {3, 1, 9}, ProjectileAttachProtocolToken{enemy.Entity(), player.Entity(), {}});
+    Create("Projectile_EnergyBallPuprle", {3, 1, 9},
+           ProjectileAttachProtocolToken{enemy.Entity(), player.Entity(), {}});
     StepSeconds(1.5);
     EXPECT_EQ(player.Health(), 88);
 
@@ -137,7 +141,9 @@ TEST_F(WeaponTest, AShotOutlivesItsShooterWithoutActingForTheNextUserOfThatBody)
 TEST_F(WeaponTest, AWeaponMayTakeItsShotsAwayWhenItsActorMoves) {
     ActorController& enemy = CreateDummy(ENEMY_TEAM, {});
     IWeapon& weapon = *Spawn(R"({ "base": "@templates/weapons/enemy/SingleShot",
-                                  "WeaponController": { "m_destroyProjectilesOnMovement": true } })", &enemy.Object()).GetComponent<IWeapon>();
+                                  "WeaponController": { "m_destroyProjectilesOnMovement": true } })",
+                             &enemy.Object())
+                           .GetComponent<IWeapon>();
     weapon.Attach(enemy);
     weapon.Fire();
     Network::Destroy(*EntitiesNamed("Projectile_").at(0));
@@ -155,7 +161,8 @@ TEST_F(WeaponTest, TheModelSwitchTreatsItsGroupsAsOneList) {
         { "name": "Tools", "SwitchController": {}, "children": [{ "name": "Wrench" }] }] })");
     EXPECT_TRUE(rack.Find("Wrench")->IsActive());
     rack.GetComponent<WeaponSwitchController>()->SetName("Rifle");
-    for (const char* name : {"Pistol", "Rifle", "Wrench"}) EXPECT_EQ(rack.Find(name)->IsActive(), name == std::string("Rifle"));
+    for (const char* name : {"Pistol", "Rifle", "Wrench"})
+        EXPECT_EQ(rack.Find(name)->IsActive(), name == std::string("Rifle"));
 }
 
 } // namespace

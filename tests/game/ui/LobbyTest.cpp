@@ -19,8 +19,8 @@ protected:
         guestOptions.findHosts = {fmt::format("127.0.0.1:{}", Network::Port())};
         guest = std::make_unique<Driver>(guestOptions);
         ShowHome(*guest);
-        for (const char* button : {"TrioButton", "PlayButton", "JoinButton"}) GuestTaps(button);
-        ASSERT_TRUE(Play(10, [] { return IsTextVisible("1/3 PLAYERS"); }));
+        for (const char* button : {"PairsButton", "PlayButton", "JoinButton"}) GuestTaps(button);
+        ASSERT_TRUE(Play(10, [] { return IsTextVisible("1/2 PLAYERS"); }));
     }
 
     void GuestTaps(std::string_view target, double secondsAfter = 0.4) {
@@ -53,7 +53,7 @@ TEST_F(LobbyTest, ClosingAndCancellingStopTheNetwork) {
     GuestTaps("CloseButton");
     EXPECT_FALSE(Network::IsRunning());
     GuestTaps("JoinButton");
-    ASSERT_TRUE(Play(10, [] { return IsTextVisible("1/3 PLAYERS"); }));
+    ASSERT_TRUE(Play(10, [] { return IsTextVisible("1/2 PLAYERS"); }));
     GuestTaps("SessionEntry", 0);
     GuestTaps("CancelButton", 2);
     EXPECT_FALSE(Network::IsRunning());

@@ -130,12 +130,12 @@ TEST_F(MatchHudTest, TheSpecialButtonRadarAndHealthBarFollowARespawn) {
 
 TEST_F(MatchHudTest, TheTutorialHoldsThePlayerUntilTheSpecialIsUsed) {
     Launch();
-    Content::ReplaceScene(std::string(GameService::FTUE_SCENE), fmt::format(R"({{ "objects": [{{
+    Content::Replace(fmt::format("scenes/{}", GameService::FTUE_SCENE), fmt::format(R"({{ "objects": [{{
         "base": "@templates/game/GameSession", "set": {{ "Zones": {{ "children": [
             {{ "base": "@templates/zones/SpawnZone" }},
             {{ "base": "@templates/zones/EnemyZone", "position": [0, 0, 12], "EnemyZoneController": {{ "m_zoneID": {} }} }}
         ] }} }} }}] }})",
-                                                                            Game().FtueSpecialMoveIndex()));
+                                                                                    Game().FtueSpecialMoveIndex()));
     Game().Initialize();
     Game().StartGame({.sceneName = std::string(GameService::FTUE_SCENE)}, true);
     AwaitMatch();
