@@ -47,6 +47,7 @@ Json DescribeActors() {
                        .Set("hp", actor->Health())
                        .Set("maxHp", actor->MaxHealth())
                        .Set("position", Json::List().Add(position.x).Add(position.y).Add(position.z))
+                       .Set("carrying", actor->TeamIndex() == FRIENDLY_TEAM && !actor->CanPickup())
                        .Set("owned", actor->IsOwner()));
     }
     return actors;

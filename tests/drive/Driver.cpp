@@ -3,18 +3,17 @@
 #include "drive/ActorCommands.h"
 #include "drive/InterfaceState.h"
 #include "drive/Screen.h"
+#include "drive/Shortcuts.h"
 #include "drive/TouchCommands.h"
 #include "drive/bot/Bot.h"
 #include "engine/base/Log.h"
-#include "engine/content/Content.h"
 #include "engine/content/Scenes.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Renderer.h"
+#include "engine/replication/Network.h"
 #include "engine/scene/Time.h"
-#include "game/core/profile/PlayerProfileData.h"
 #include "game/flow/GameService.h"
-#include "game/flow/modes/GameModeDefinition.h"
 #include "game/flow/zones/ZoneController.h"
 #include "game/flow/zones/ZoneService.h"
 
@@ -45,6 +44,7 @@ void AnswerState(Driver& driver, Arguments&, Json& answer) {
     answer.Set("zone", zone ? Json(zone->ZoneID()) : Json());
     answer.Set("timeScale", Time::Scale());
 
+    answer.Set("port", Network::Port());
     answer.Set("errors", LoggedErrorCount() - driver.m_errorsBefore);
     answer.Set("actors", DescribeActors());
 }
@@ -71,26 +71,6 @@ void TakeShot(Driver&, Arguments& arguments, Json& answer) {
     answer.Set("drawCalls", statistics.drawCalls).Set("triangles", statistics.triangles);
 }
 
-// Goes straight into a dungeon, alone, past the front end and its price.
-void StartDungeon(Driver& driver, Arguments& arguments, Json&) {
-    const std::string scene = arguments.Rest();
-    const auto isPlayedThere = [&](const std::string& path) {
-        return Content::Load<GameModeDefinition>(path).DefaultConfiguration().sceneName == scene;
-    };
-    const std::vector<std::string> modes = Content::List("data/modes");
-    const auto mode = std::ranges::find_if(modes, isPlayedThere);
-    if (mode == modes.end()) Fail("no mode is played in \"{}\"", scene);
-
-    GameService& game = GetService<GameService>();
-    game.PlayerProfile().m_ftueCompleted |= scene != GameService::FTUE_SCENE;
-    game.Initialize();
-    GameConfiguration configuration = Content::Load<GameModeDefinition>(*mode).DefaultConfiguration();
-    configuration.matchMode = MatchMode::SinglePlayer;
-    configuration.playerCount = 1;
-    game.StartGame(configuration, true);
-    if (!driver.StepUntil(10, [&] { return Scenes::Current() == scene; })) Fail("the dungeon did not load");
-}
-
 const std::map<std::string_view, void (*)(Driver&, Arguments&, Json&)> COMMANDS{
     {"autoplay", AutoplayCommand},
     {"clock", [](Driver& driver, Arguments& arguments, Json&) { driver.AdvanceClock(arguments.Number()); }},
@@ -98,12 +78,13 @@ const std::map<std::string_view, void (*)(Driver&, Arguments&, Json&)> COMMANDS{
     {"key", PressKey},
     {"quit", [](Driver& driver, Arguments&, Json&) { driver.Quit(); }},
     {"shot", TakeShot},
-    {"start", StartDungeon},
+    {"start", StartCommand},
     {"state", AnswerState},
     {"step", [](Driver& driver, Arguments& arguments, Json&) { driver.Step(arguments.Number()); }},
     {"tap", TapCommand},
     {"type", TypeCommand},
     {"stick", StickCommand},
+    {"veteran", VeteranCommand},
     {"wait", WaitFor},
 };
 
@@ -135,8 +116,8 @@ std::string Arguments::Rest() {
 
 Options Driver::DefaultOptions() { return {.loopbackOnly = true, .display = Display::None, .seed = 1}; }
 
-Driver::Driver(const Options& options, bool realtime)
-    : m_errorsBefore(LoggedErrorCount()), m_application(options), m_realtime(realtime) {
+Driver::Driver(const Options& options, double pace)
+    : m_errorsBefore(LoggedErrorCount()), m_application(options), m_pace(pace) {
     // The wall clock runs with the frames, however fast they go.
     Time::SetWallClock([this, start = std::chrono::system_clock::now()] {
         const std::chrono::duration<double> elapsed(Time::RealNow() + m_clockOffset);
@@ -161,10 +142,10 @@ Json Driver::Execute(std::string_view line) {
 }
 
 void Driver::StepFrame() {
-    if (m_realtime) {
-        constexpr std::chrono::nanoseconds FRAME(static_cast<long>(Time::FIXED_STEP * 1e9));
+    if (m_pace > 0) {
+        const std::chrono::nanoseconds frame(static_cast<long>(Time::FIXED_STEP / m_pace * 1e9));
         std::this_thread::sleep_until(m_nextFrame);
-        m_nextFrame = std::max(m_nextFrame + FRAME, std::chrono::steady_clock::now());
+        m_nextFrame = std::max(m_nextFrame + frame, std::chrono::steady_clock::now());
     }
     m_application.Step(Time::FIXED_STEP);
 }

@@ -28,8 +28,8 @@ public:
     // Headless, seeded and confined to the loopback interface.
     static Options DefaultOptions();
 
-    // With `realtime`, frames keep pace with the clock, as several peers need.
-    explicit Driver(const Options& options, bool realtime = false);
+    // `pace` is the seconds of game to one of the clock, which several peers must agree on; 0 is as fast as it goes.
+    explicit Driver(const Options& options, double pace = 0);
 
     // Answers with an object that has "ok", and "error" when that is false.
     Json Execute(std::string_view line);
@@ -47,7 +47,7 @@ private:
     const int m_errorsBefore;
     double m_clockOffset = 0;
     Application m_application;
-    bool m_realtime;
+    double m_pace;
     bool m_hasQuit = false;
     std::chrono::steady_clock::time_point m_nextFrame;
 

@@ -149,6 +149,7 @@ void AutoplayCommand(Driver& driver, Arguments& arguments, Json& answer) {
     const double start = Time::RealNow(), end = start + arguments.Number();
     Memory& memory = World::Get<Memory>();
     if (std::exchange(memory.sceneChanged, false)) memory.bot.emplace(driver);
+    if (arguments.Rest() == "leaving keys") memory.bot->LeaveKeys();
     while (!memory.sceneChanged && Time::RealNow() < end) memory.bot->Play();
     memory.bot->LiftThumb();
     answer.Set("seconds", static_cast<float>(Time::RealNow() - start)).Set("finished", memory.sceneChanged);

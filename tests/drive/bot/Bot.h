@@ -17,6 +17,7 @@ public:
     // Looks, decides, and plays on for a moment.
     void Play();
     void LiftThumb() { m_thumb.reset(); }
+    void LeaveKeys() { m_errands.LeaveKeys(); }
 
 private:
     void AnswerDialog(const DialogController& dialog);

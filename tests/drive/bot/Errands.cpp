@@ -90,7 +90,8 @@ Ref<GameObject> Errands::ThingToVisit(const ActorController& hero) const {
         const bool isKey = isLoose && thing->As<ActorPickupController>();
         const bool isStation = thing->Type().Is("SupplyDropController");
         const bool isLock = thing->As<KeyColliderTrigger>() && hero.GetComponentInChildren<IKey>();
-        const bool wanted = isKey ? hero.CanPickup() : (isChest || isLoose || isStation || isLock) && isHere(*thing);
+        const bool wanted =
+            isKey ? hero.CanPickup() && !m_leavesKeys : (isChest || isLoose || isStation || isLock) && isHere(*thing);
         if (wanted && IsWorthAVisit(hero, thing->Object())) things.emplace_back(thing->Object());
     }
     const auto distance = [&](const GameObject* thing) {

@@ -15,6 +15,7 @@ class Errands {
 public:
     // None when the best thing to do is to stand and shoot.
     std::optional<Vec3> Goal(ActorController& hero, float secondsSinceLastGoal);
+    void LeaveKeys() { m_leavesKeys = true; }
 
 private:
     // Whether it can be walked to, and has not already taken too long.
@@ -26,6 +27,7 @@ private:
     std::map<const GameObject*, float> m_secondsSpentOn; // in this room; the keys are only compared
     std::map<const ZoneController*, int> m_visits;
     Ref<ZoneController> m_room;
+    bool m_leavesKeys = false;
 };
 
 // The way on foot, which may end short of the goal.

@@ -100,7 +100,7 @@ TEST_F(HomeScreenTest, LockedAndComingDungeonsCostNothing) {
 TEST_F(HomeScreenTest, TilesTurnTheCarouselAndTheChoiceOutlastsATabChange) {
     Profile().m_playerLevel = 10;
     Tap("ModeTile2");
-    Tap("TrioButton");
+    Tap("PairsButton");
     Tap("ShopTab");
     Tap("DungeonTab");
     EXPECT_EQ(Profile().m_dungeonSelectedID, 2);
@@ -114,7 +114,7 @@ TEST_F(HomeScreenTest, AMultiplayerButtonStandsForPairsAndTrios) {
     GameObject& button = Spawn(R"({ "Image": {}, "GameModeMPButtonController": {
         "m_gameMode": "Pairs", "m_image": ".", "m_selectedSprite": "@art/ui/button-yellow" } })");
     EXPECT_FALSE(button.GetComponent<Image>()->GetSprite());
-    Tap("TrioButton");
+    Tap("PairsButton");
     EXPECT_TRUE(button.GetComponent<Image>()->GetSprite());
 }
 

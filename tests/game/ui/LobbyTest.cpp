@@ -65,7 +65,7 @@ TEST_F(LobbyTest, OnlyGamesThatCanTakeUsAreListed) {
     const SessionDataProtocolToken three{3, "Yard"};
     for (const Session& session : {Session{.id = "unreadable", .connectionsCurrent = 1, .connectionsMax = 3},
                                    Session{.id = "full", .hostData = three, .connectionsCurrent = 3},
-                                   Session{.id = "small", .hostData = SessionDataProtocolToken{2, "Yard"}},
+                                   Session{.id = "small", .hostData = SessionDataProtocolToken{1, "Yard"}},
                                    Session{.id = "closed", .hostData = three, .isOpen = false}}) {
         GetService<NetworkService>().OnSessionListUpdated({{session.id, session}});
         EXPECT_FALSE(FindTarget("SessionEntry")) << session.id;

@@ -1,0 +1,60 @@
+#include "drive/Shortcuts.h"
+
+#include "engine/base/Log.h"
+#include "engine/content/Content.h"
+#include "engine/content/Scenes.h"
+#include "game/core/profile/PlayerProfileData.h"
+#include "game/core/profile/PlayerProfileService.h"
+#include "game/core/profile/ProgressRecords.h"
+#include "game/flow/GameService.h"
+#include "game/flow/modes/GameModeDefinition.h"
+#include "game/progression/inventory/InventoryService.h"
+#include "game/progression/talents/TalentService.h"
+
+namespace vx::game {
+
+void StartCommand(Driver& driver, Arguments& arguments, Json&) {
+    const std::string scene = arguments.Rest();
+    const auto isPlayedThere = [&](const std::string& path) {
+        return Content::Load<GameModeDefinition>(path).DefaultConfiguration().sceneName == scene;
+    };
+    const std::vector<std::string> modes = Content::List("data/modes");
+    const auto mode = std::ranges::find_if(modes, isPlayedThere);
+    if (mode == modes.end()) Fail("no mode is played in \"{}\"", scene);
+
+    GameService& game = GetService<GameService>();
+    game.PlayerProfile().m_ftueCompleted |= scene != GameService::FTUE_SCENE;
+    game.Initialize();
+    GameConfiguration configuration = Content::Load<GameModeDefinition>(*mode).DefaultConfiguration();
+    configuration.matchMode = MatchMode::SinglePlayer;
+    configuration.playerCount = 1;
+    game.StartGame(configuration, true);
+    if (!driver.StepUntil(10, [&] { return Scenes::Current() == scene; })) Fail("the dungeon did not load");
+}
+
+void VeteranCommand(Driver&, Arguments& arguments, Json&) {
+    const float share = Clamp01(arguments.Number());
+    const auto shareOf = [share](int highest) { return RoundToInt(share * static_cast<float>(highest)); };
+
+    auto& talents = GetService<TalentService>();
+    for (const TalentData& talent : talents.Talents())
+        talents.SetTalentLevel(talent.m_profileKey, shareOf(talent.LevelCount() - 1));
+
+    auto& inventory = GetService<InventoryService>();
+    std::vector<InventoryItem> items = inventory.Items();
+    std::ranges::stable_sort(items, {}, &InventoryItem::m_rarity);
+    for (const InventoryItem& item : items) {
+        if (static_cast<int>(item.m_rarity) <= shareOf(static_cast<int>(Rarity::LEGENDARY)))
+            inventory.Equip(item.m_key, true);
+    }
+
+    auto& store = GetService<PlayerProfileService>();
+    auto& profile = store.Load<PlayerProfileData>();
+    profile.m_ftueCompleted = true;
+    profile.m_playerLevel = profile.m_numAdventuresCompleted = 9;
+    store.Save(profile);
+    store.Save<TalentProfileData>();
+    store.Save<InventoryProfileData>();
+}
+
+} // namespace vx::game

@@ -1,0 +1,148 @@
+#include "play/DriverProcess.h"
+#include "play/PlayTest.h"
+
+namespace vx::game {
+namespace {
+
+constexpr const char* DUNGEON = "DefaultGameMode";
+constexpr double LONGEST_RUN = 1500;
+
+// Three processes that meet through the lobby. They run faster than the clock, to keep the test short, which only makes
+// the link seem worse to them.
+class TrioTest : public testing::Test {
+protected:
+    struct Peer {
+        Node State() { return game->Ask("state"); }
+        bool IsAt(std::string_view scene) { return State()["scene"].Text() == scene; }
+
+        TemporaryFolder data;
+        std::unique_ptr<DriverProcess> game;
+    };
+
+    void Meet(std::vector<std::string> arguments = {"--realtime=6"}) {
+        arguments.insert(arguments.end(), {"--port", "0", "--find-hosts", "127.0.0.1:9"});
+        OpenLobby(peers[0], arguments);
+        Tap(peers[0], "HostButton");
+        ASSERT_TRUE(Play(
+            20, [&] { return peers[0].IsAt(DUNGEON); }, "step 0.5"));
+        arguments.back() = fmt::format("127.0.0.1:{}", peers[0].State()["port"].Integer());
+        for (Peer* guest : {&peers[1], &peers[2]}) {
+            OpenLobby(*guest, arguments);
+            Tap(*guest, "JoinButton");
+            Tap(*guest, "SessionEntry");
+            ASSERT_TRUE(Play(
+                60, [&] { return guest->IsAt(DUNGEON); }, "step 0.5"));
+        }
+    }
+
+    void OpenLobby(Peer& peer, const std::vector<std::string>& arguments) {
+        DriverProcess(peer.data.Path(), {"--scene", ""}).Ask("veteran 1");
+        peer.game = std::make_unique<DriverProcess>(peer.data.Path(), arguments);
+        for (const char* button : {"ModeTile1", "TrioButton", "PlayButton"}) Tap(peer, button);
+    }
+
+    // As soon as it can be tapped.
+    void Tap(Peer& peer, std::string_view target) {
+        const auto tapped = [&] { return peer.game->Ask(fmt::format("tap {}", target))["ok"].Bool(); };
+        if (!Play(60, tapped, "step 0.5")) Fail("{} cannot be tapped", target);
+        Play(
+            1, [] { return false; }, "step 0.5");
+    }
+
+    // Gives the command to every living peer at once, again and again.
+    bool Play(double seconds, const std::function<bool()>& condition, std::string_view command = "autoplay 0.5") {
+        for (double time = 0; time < seconds; time += 0.5) {
+            if (condition()) return true;
+            for (Peer* peer : Living()) peer->game->Send(command);
+            for (Peer* peer : Living()) peer->game->Receive();
+        }
+        return false;
+    }
+
+    std::vector<Peer*> Living() {
+        std::vector<Peer*> living;
+        for (Peer& peer : peers) {
+            if (peer.game && peer.game->IsAlive()) living.push_back(&peer);
+        }
+        return living;
+    }
+
+    void PlayToZone(int zone) {
+        ASSERT_TRUE(Play(LONGEST_RUN, [&] {
+            return peers[0].State()["zone"].IsNumber() && peers[0].State()["zone"].Integer() >= zone;
+        }));
+    }
+
+    void ExpectAllToWinAndBank() {
+        const auto allAreHome = [&] {
+            return std::ranges::all_of(Living(), [](Peer* peer) { return peer->IsAt("Home"); });
+        };
+        ASSERT_TRUE(Play(LONGEST_RUN, allAreHome)) << "stuck in zone " << Living().front()->State()["zone"].Integer();
+        for (Peer* peer : Living()) {
+            EXPECT_EQ(peer->State()["screen"].Text(), "GameCompleteScreen");
+            for (int taps = 0; taps < 100 && peer->State()["screen"].Text() != "HomeScreen"; ++taps) {
+                peer->game->Ask("tap");
+                peer->game->Ask("step 0.7");
+            }
+            const auto file = peer->data.Path() / "Quillmoor/Player Profile/PlayerProfileData.Default.json";
+            const Node profile = Node::Parse(ReadFile(file), file);
+            EXPECT_GT(profile["m_coins"].Integer(), 0);
+            EXPECT_EQ(profile["m_numAdventuresCompleted"].Integer(), 10);
+        }
+    }
+
+    void TearDown() override {
+        for (Peer* peer : Living()) EXPECT_EQ(peer->State()["errors"].Integer(), 0);
+    }
+
+    std::array<Peer, 3> peers;
+};
+
+TEST_F(TrioTest, ThreeBotsFinishTogether) {
+    Meet();
+    ExpectAllToWinAndBank();
+}
+
+TEST_F(TrioTest, ThreeBotsFinishOverABadLink) {
+    Meet({"--realtime=3", "--loss", "10", "--delay", "100"});
+    ExpectAllToWinAndBank();
+}
+
+TEST_F(TrioTest, WhenTheHostIsKilledEachGuestGoesOnAloneInTheSameZone) {
+    Meet();
+    PlayToZone(2);
+    Play(
+        2, [] { return false; }, "step 0.5");
+    const std::int64_t zone = peers[1].State()["zone"].Integer();
+    peers[0].game->Kill();
+
+    const auto isAlone = [](Peer* peer) {
+        const Node state = peer->State();
+        const auto isOwned = [](const Node& actor) { return actor["owned"].Bool(); };
+        const std::vector<Node> actors = state["actors"].Items();
+        return !actors.empty() && std::ranges::all_of(actors, isOwned) && !state["covered"].Bool();
+    };
+    ASSERT_TRUE(Play(
+        120, [&] { return std::ranges::all_of(Living(), isAlone); }, "step 0.5"));
+    for (Peer* guest : Living()) {
+        const Node state = guest->State();
+        EXPECT_EQ(state["scene"].Text(), DUNGEON);
+        EXPECT_EQ(state["zone"].Integer(), zone);
+        EXPECT_EQ(state["timeScale"].Number(), 1);
+    }
+}
+
+TEST_F(TrioTest, WhenAGuestIsKilledWithTheKeyTheOthersFinish) {
+    Meet();
+    peers[0].game->Ask("autoplay 0 leaving keys");
+    const auto carries = [](Peer& peer) {
+        return std::ranges::any_of(peer.State()["actors"].Items(),
+                                   [](const Node& actor) { return actor["owned"].Bool() && actor["carrying"].Bool(); });
+    };
+    ASSERT_TRUE(Play(LONGEST_RUN, [&] { return carries(peers[1]) || carries(peers[2]); }));
+    peers[carries(peers[1]) ? 1 : 2].game->Kill();
+    ExpectAllToWinAndBank();
+}
+
+} // namespace
+} // namespace vx::game

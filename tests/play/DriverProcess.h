@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/base/Json.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <sys/types.h>
+
+namespace vx::game {
+
+// The driver as a process of its own, which can be killed.
+class DriverProcess {
+public:
+    DriverProcess(const std::filesystem::path& dataFolder, std::vector<std::string> arguments);
+    DriverProcess(const DriverProcess&) = delete;
+    DriverProcess& operator=(const DriverProcess&) = delete;
+    ~DriverProcess() { Kill(); }
+
+    // Sending and receiving are apart so that several peers can be busy at once.
+    void Send(std::string_view command);
+    Node Receive();
+    Node Ask(std::string_view command) {
+        Send(command);
+        return Receive();
+    }
+    void Kill();
+    bool IsAlive() const { return m_process != 0; }
+
+private:
+    pid_t m_process = 0;
+    std::FILE* m_commands = nullptr;
+    std::FILE* m_answers = nullptr;
+};
+
+std::filesystem::path ProgramPath(std::string_view name);
+
+} // namespace vx::game

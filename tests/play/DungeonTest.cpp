@@ -1,0 +1,127 @@
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/Collider.h"
+#include "game/flow/GameService.h"
+#include "game/flow/spawning/EnemySpawners.h"
+#include "game/flow/zones/EnemyZoneController.h"
+#include "game/flow/zones/ZoneBoundingVolumeController.h"
+#include "game/flow/zones/ZoneConnections.h"
+#include "game/flow/zones/ZoneKinds.h"
+#include "game/flow/zones/ZoneMarkers.h"
+#include "game/flow/zones/ZoneService.h"
+#include "play/PlayTest.h"
+
+namespace vx::game {
+namespace {
+
+struct Dungeon {
+    const char* scene;
+    float experience; // the share of all talents and gear with which the bot is sure to win
+};
+
+void PrintTo(const Dungeon& dungeon, std::ostream* out) { *out << dungeon.scene; }
+
+class DungeonTest : public PlayTest, public testing::WithParamInterface<Dungeon> {
+protected:
+    void SetUp() override {
+        Launch();
+        if (GetParam().experience > 0) Do(fmt::format("veteran {}", GetParam().experience));
+        Do(fmt::format("start {}", GetParam().scene));
+        StepSeconds(1);
+    }
+
+    static const std::vector<Ref<ZoneController>>& Zones() { return GetService<ZoneService>().Zones(); }
+};
+
+TEST_P(DungeonTest, TheBotWinsAndBanksTheRun) {
+    EXPECT_TRUE(PlayToTheEnd());
+    const int coins = Profile().m_coins;
+    TapUntilHome();
+    EXPECT_TRUE(Profile().m_ftueCompleted);
+    EXPECT_GE(Profile().m_coins, coins);
+}
+
+// Saved runs and doors go by paths and numbers.
+TEST_P(DungeonTest, ZonesHaveUniquePathsAndGapFreeNumbers) {
+    std::set<std::string> paths;
+    std::vector<int> numbers;
+    for (const auto& zone : Zones()) {
+        EXPECT_TRUE(paths.insert(zone->Object().Path()).second) << zone->Path();
+        if (zone->ZoneID() != NO_ZONE_ID) numbers.push_back(zone->ZoneID());
+    }
+    std::ranges::sort(numbers);
+    const int first = GetService<ZoneService>().SpawnZone()->ZoneID();
+    for (int i = 0; i < Count(numbers); ++i) EXPECT_EQ(numbers[i], first + i);
+    EXPECT_EQ(FindComponents<EndZoneController>().size(), 1u);
+}
+
+TEST_P(DungeonTest, EveryZoneIsJoinedUpAndCanBeResumedIn) {
+    for (const auto& zone : Zones()) {
+        SCOPED_TRACE(zone->Path());
+        const Bounds box = zone->BoundingVolume().Collider().WorldBounds();
+        EXPECT_LT(box.min.y, 0);
+        for (const auto& anchor : zone->Anchors()) EXPECT_TRUE(anchor->Other() && anchor->Other()->Other() == anchor);
+        if (zone->As<EnemyZoneController>()) EXPECT_TRUE(zone->Object().Find("ShopDropTransform"));
+        if (zone->ZoneID() == NO_ZONE_ID) continue;
+
+        const auto plane = zone->GetComponentInChildren<PlayerSpawnPlaneController>();
+        ASSERT_TRUE(plane);
+        for (int slot = 0; slot < 3; ++slot) {
+            const Vec3 start = plane->GetSpawnPositionAndRotation(3, slot).position;
+            EXPECT_TRUE(box.Contains(start) && navigation::NearestPoint(start, 0.3f, {})) << "slot " << slot;
+        }
+    }
+}
+
+// An enemy that starts inside a wall can be neither reached nor shot, and the doors stay shut.
+TEST_P(DungeonTest, EveryEnemyOfEveryGroupStartsOnTheFloor) {
+    for (const auto& zone : FindComponents<EnemyZoneController>()) {
+        for (const auto& group : *zone->FindField<std::vector<Ref<GameObject>>>("m_enemiesPrefab")) {
+            for (const auto& spawner : group->GetComponentsInChildren<EnemySpawnerController>()) {
+                if (*spawner->FindField<int>("m_teamIndex") != ENEMY_TEAM) continue;
+                const Vec3 start = zone->Object().ToWorld(spawner->SpawnTransform().Position());
+                EXPECT_TRUE(navigation::NearestPoint(start, 0.5f, {})) << zone->Path() << " " << spawner->Path();
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, DungeonTest,
+                         testing::Values(Dungeon{"TEST_FTUE_Dungeon", 0}, Dungeon{"LinearDungeon", 0.4f},
+                                         Dungeon{"DefaultGameMode", 0.7f}, Dungeon{"OutrunGameMode", 1},
+                                         Dungeon{"TEST_Mechanics_Dungeon", 0.7f}));
+
+using JourneyTest = PlayTest;
+
+TEST_F(JourneyTest, ANewPlayerGoesThroughTheTutorialAndOnIntoARunByTouchAlone) {
+    Launch("Boot");
+    Do("wait 10 TEST_FTUE_Dungeon");
+    EXPECT_TRUE(PlayToTheEnd());
+    TapUntilHome();
+
+    Launch("Boot");
+    Do("wait 10 Home");
+    StepSeconds(2);
+    Do("tap PlayButton");
+    Do("wait 10 LinearDungeon");
+    const int coins = Profile().m_coins;
+    PlayToTheEnd();
+    TapUntilHome();
+    EXPECT_GT(Profile().m_coins, coins);
+}
+
+TEST_F(JourneyTest, StandingStillLoses) {
+    Launch();
+    Do("start LinearDungeon");
+    const auto isFighting = [] { return !GetService<GameService>().ActorsForTeamAlive(ENEMY_TEAM).empty(); };
+    while (Scenes::Current() == "LinearDungeon" && Time::Now() < 1200) {
+        const bool hasDialog = !Do("state")["dialogs"].Items().empty();
+        // It walks only to get to the next fight, or out from behind cover once in a while.
+        Do(isFighting() && !hasDialog ? "step 12" : "step 0");
+        Do("autoplay 0.5");
+    }
+    EXPECT_EQ(Scenes::Current(), "Home");
+    EXPECT_NE(Screen(), "GameCompleteScreen");
+}
+
+} // namespace
+} // namespace vx::game
