@@ -7,9 +7,11 @@
 #include "game/progression/loot/CurrencyPiles.h"
 #include "game/progression/loot/LocalPickups.h"
 #include "game/progression/loot/LootService.h"
-#include "game/progression/merchant/ShopGameModeFeature.h"
 #include "game/progression/merchant/BuffShopData.h"
+#include "game/progression/merchant/ShopGameModeFeature.h"
 #include "game/progression/merchant/ShopKillBar.h"
+#include "game/progression/results/LootButtonController.h"
+#include "game/progression/results/LootRewardScreenController.h"
 #include "game/progression/results/PlayerLevelBarController.h"
 #include "game/progression/talents/TalentService.h"
 
@@ -22,7 +24,7 @@ void RegisterProgressionTypes(TypeRegistry& types) {
     types.Add<AdventureCoinPickupController, CoinPickupController, HealthPickupController, LootPickupController,
               LootPickupTextController>();
     types.Add<ShopGameModeFeature, ShopKillBar, XPData>();
-    types.Add<CharacterData, PlayerLevelBarController>();
+    types.Add<CharacterData, LootButtonController, LootRewardScreenController, PlayerLevelBarController>();
     types.Add<TalentArrayData, TalentService>();
     types.Add<BuffShopArrayData>();
 }

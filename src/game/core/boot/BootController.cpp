@@ -21,12 +21,11 @@ constexpr int TARGET_FRAME_RATE = 60;
 
 } // namespace
 
-void BootController::Describe(TypeBuilder<BootController>& type) { type
-.Field("m_splashShowTime", &BootController::m_splashShowTime)
-.Field("m_ftueGameModeDefinition", &BootController::m_ftueGameModeDefinition)
-.Field("_serviceInstaller", &BootController::m_serviceInstaller)
-.Field("_splashScreenPrefab", &BootController::m_splashScreenPrefab)
-;
+void BootController::Describe(TypeBuilder<BootController>& type) {
+    type.Field("m_splashShowTime", &BootController::m_splashShowTime)
+        .Field("m_ftueGameModeDefinition", &BootController::m_ftueGameModeDefinition)
+        .Field("_serviceInstaller", &BootController::m_serviceInstaller)
+        .Field("_splashScreenPrefab", &BootController::m_splashScreenPrefab);
 }
 
 void BootController::Awake() {
@@ -38,7 +37,9 @@ void BootController::Awake() {
 
 void BootController::Start() {
     StartWorldRoutine(AnalyticsService::StartUp());
-    if (m_playerProfileService->Load<PlayerProfileData>().m_ftueCompleted) {
+    // The tutorial is marked as done by its results screen, which the player may not have reached.
+    const bool resultsAreDue = m_playerProfileService->Exists<PostMatchPlayerProfileData>();
+    if (resultsAreDue || m_playerProfileService->Load<PlayerProfileData>().m_ftueCompleted) {
         StartRoutine(GoHome());
     } else {
         StartTutorial();

@@ -78,6 +78,16 @@ void PlayerProfileData::IncreaseNumGameModePlayed(int index) {
     m_numGameModesPlayed.at(index) = SaturatingAdd(GetNumGameModePlayed(index), 1);
 }
 
+void RunAccount::Describe(TypeBuilder<RunAccount>& type) {
+    type.Field("opened", &RunAccount::opened)
+        .Field("adventuresBefore", &RunAccount::adventuresBefore)
+        .Field("levelBefore", &RunAccount::levelBefore)
+        .Field("xpBefore", &RunAccount::xpBefore)
+        .Field("xpGained", &RunAccount::xpGained)
+        .Field("thiefBonus", &RunAccount::thiefBonus)
+        .Field("itemsBefore", &RunAccount::itemsBefore);
+}
+
 void PostMatchPlayerProfileData::Describe(TypeBuilder<PostMatchPlayerProfileData>& type) {
     type.Base<PlayerProfileData>()
         .Field("WinningTeam", &PostMatchPlayerProfileData::WinningTeam)
@@ -85,12 +95,15 @@ void PostMatchPlayerProfileData::Describe(TypeBuilder<PostMatchPlayerProfileData
         .Field("XP", &PostMatchPlayerProfileData::XP)
         .Field("XPLevel", &PostMatchPlayerProfileData::XPLevel)
         .Field("PerfectStages", &PostMatchPlayerProfileData::PerfectStages)
-        .Field("ReachedZoneName", &PostMatchPlayerProfileData::ReachedZoneName);
+        .Field("ReachedZoneName", &PostMatchPlayerProfileData::ReachedZoneName)
+        .Field("LootItems", &PostMatchPlayerProfileData::LootItems)
+        .Field("Account", &PostMatchPlayerProfileData::Account);
 }
 
 void PostMatchPlayerProfileData::Repair() {
     PlayerProfileData::Repair();
     for (int* count : {&MetaXP, &XP, &XPLevel, &PerfectStages}) *count = std::max(*count, 0);
+    if (Account.opened) Account.itemsBefore.resize(LootItems.size());
 }
 
 } // namespace vx::game

@@ -3,6 +3,7 @@
 #include "game/core/profile/Deadline.h"
 #include "game/core/profile/IPlayerProfileData.h"
 #include "game/core/profile/ResourceType.h"
+#include "game/progression/inventory/InventoryData.h"
 
 namespace vx::game {
 
@@ -67,6 +68,19 @@ struct PlayerProfileData : IPlayerProfileData {
     bool m_showControlDebugInfo = false;
 };
 
+// What the player had before a run was banked, and what the run is worth. See BankRun.
+struct RunAccount {
+    static void Describe(TypeBuilder<RunAccount>& type);
+
+    bool opened = false;
+    int adventuresBefore = 0;
+    int levelBefore = 0;
+    int xpBefore = 0;
+    int xpGained = 0;
+    int thiefBonus = 0;
+    std::vector<int> itemsBefore; // how many were owned of each looted item
+};
+
 // The result of the last match, from its end until the results screen is dismissed. Its m_coins are the run's.
 struct PostMatchPlayerProfileData : PlayerProfileData {
     static void Describe(TypeBuilder<PostMatchPlayerProfileData>& type);
@@ -78,6 +92,8 @@ struct PostMatchPlayerProfileData : PlayerProfileData {
     int XPLevel = 0;
     int PerfectStages = 0;
     std::string ReachedZoneName;
+    std::vector<InventoryData> LootItems;
+    RunAccount Account;
 };
 
 struct PlayerStatsEndGame {

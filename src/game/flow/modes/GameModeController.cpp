@@ -8,6 +8,7 @@
 #include "game/combat/weapons/IWeapon.h"
 #include "game/core/feedback/AnalyticsService.h"
 #include "game/core/messages/MessageService.h"
+#include "game/core/profile/MatchProfileData.h"
 #include "game/core/profile/PlayerProfileService.h"
 #include "game/core/ui/DialogStackService.h"
 #include "game/core/ui/UserInterfaceService.h"
@@ -238,7 +239,7 @@ void GameModeController::OnMatchEnded(IMatch&, int winningTeam) {
 void GameModeController::WritePostMatchRecord(int winningTeam) {
     GetService<LootService>().CollectAll();
     auto& store = GetService<PlayerProfileService>();
-    auto& record = store.Load<PostMatchPlayerProfileData>();
+    PostMatchPlayerProfileData record;
     record.m_coins = m_player->Coins;
     record.MetaXP = m_player->MetaXP;
     record.XP = m_player->XP;
@@ -246,6 +247,7 @@ void GameModeController::WritePostMatchRecord(int winningTeam) {
     record.PerfectStages = m_player->PerfectStages;
     record.WinningTeam = winningTeam;
     record.ReachedZoneName = std::to_string(m_saveGameFeature->EnemyZoneID());
+    record.LootItems = store.Load<MatchProfileData>().playerMatchProfileData.m_lootItems;
     store.Save(record);
 }
 

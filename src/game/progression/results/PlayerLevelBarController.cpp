@@ -19,19 +19,15 @@ constexpr float PUNCH_SECONDS = 0.25f;
 
 } // namespace
 
-void CharacterData::Describe(TypeBuilder<CharacterData>& type) {
-    type
-.Field("m_xpData", &CharacterData::m_xpData);
-}
+void CharacterData::Describe(TypeBuilder<CharacterData>& type) { type.Field("m_xpData", &CharacterData::m_xpData); }
 
 const XPData& CharacterData::MetaXPData() const { return *m_xpData; }
 
 void PlayerLevelBarController::Describe(TypeBuilder<PlayerLevelBarController>& type) {
-    type
-.Field("m_levelText", &PlayerLevelBarController::m_levelText)
-.Field("m_sliderImageFill", &PlayerLevelBarController::m_sliderImageFill)
-.Field("m_characterData", &PlayerLevelBarController::m_characterData)
-.Field("m_xpRackUpAudioClip", &PlayerLevelBarController::m_xpRackUpAudioClip);
+    type.Field("m_levelText", &PlayerLevelBarController::m_levelText)
+        .Field("m_sliderImageFill", &PlayerLevelBarController::m_sliderImageFill)
+        .Field("m_characterData", &PlayerLevelBarController::m_characterData)
+        .Field("m_xpRackUpAudioClip", &PlayerLevelBarController::m_xpRackUpAudioClip);
 }
 
 void PlayerLevelBarController::Initialise(int currentXP, int dungeonXP, int currentLevel, int newLevel) {
@@ -44,14 +40,17 @@ void PlayerLevelBarController::Initialise(int currentXP, int dungeonXP, int curr
 void PlayerLevelBarController::StartRackUp() {
     const float end = m_currentXPLevel < m_newXPLevel ? 1 : ShareOfLevel(m_currentXPLevel, m_newXP);
     tween::Stop(*m_sliderImageFill);
-    tween::Fill(*m_sliderImageFill, end, FILL_SECONDS).SetEase(Ease::InOutSine).OnComplete(this, &PlayerLevelBarController::OnFilled);
+    tween::Fill(*m_sliderImageFill, end, FILL_SECONDS)
+        .SetEase(Ease::InOutSine)
+        .OnComplete(this, &PlayerLevelBarController::OnFilled);
     PlaySound(m_xpRackUpAudioClip);
 }
 
 void PlayerLevelBarController::OnEnable() {
-    GetService<MessageService>().RegisterListener<Messages::UITransitionMessage>(this, [this](const Messages::UITransitionMessage& message) {
-        if (message.componentName == MESSAGE_NAME) Show(Profile().m_playerLevel, Profile().m_playerXP);
-    });
+    GetService<MessageService>().RegisterListener<Messages::UITransitionMessage>(
+        this, [this](const Messages::UITransitionMessage& message) {
+            if (message.componentName == MESSAGE_NAME) Show(Profile().m_playerLevel, Profile().m_playerXP);
+        });
 }
 
 void PlayerLevelBarController::OnDisable() {
@@ -76,6 +75,7 @@ void PlayerLevelBarController::Show(int level, int xp) {
 int PlayerLevelBarController::Threshold(int level) const { return m_characterData->MetaXPData().Threshold(level); }
 
 float PlayerLevelBarController::ShareOfLevel(int level, int xp) const {
+    if (level >= std::ssize(m_characterData->MetaXPData().XPLevels())) return 1;
     return InverseLerp(0, static_cast<float>(Threshold(level)), static_cast<float>(xp));
 }
 

@@ -8,14 +8,13 @@
 namespace vx::game {
 
 void GameCompleteScreenController::Describe(TypeBuilder<GameCompleteScreenController>& type) {
-    type
-.Field("m_lootScreen", &GameCompleteScreenController::m_lootScreen)
-.Field("m_titleHolder", &GameCompleteScreenController::m_titleHolder)
-.Field("m_successImageHolder", &GameCompleteScreenController::m_successImageHolder)
-.Field("m_continueButton", &GameCompleteScreenController::m_continueButton)
-.Field("m_revealClip", &GameCompleteScreenController::m_revealClip)
-.Field("m_buttonPressedClip", &GameCompleteScreenController::m_buttonPressedClip)
-.Method("OnButtonPress", &GameCompleteScreenController::OnButtonPress);
+    type.Field("m_lootScreen", &GameCompleteScreenController::m_lootScreen)
+        .Field("m_titleHolder", &GameCompleteScreenController::m_titleHolder)
+        .Field("m_successImageHolder", &GameCompleteScreenController::m_successImageHolder)
+        .Field("m_continueButton", &GameCompleteScreenController::m_continueButton)
+        .Field("m_revealClip", &GameCompleteScreenController::m_revealClip)
+        .Field("m_buttonPressedClip", &GameCompleteScreenController::m_buttonPressedClip)
+        .Method("OnButtonPress", &GameCompleteScreenController::OnButtonPress);
 }
 
 void GameCompleteScreenController::Initialise() {
@@ -27,7 +26,6 @@ void GameCompleteScreenController::Initialise() {
 }
 
 void GameCompleteScreenController::OnButtonPress() {
-    // The results screen banks the run, so it must come up only once.
     if (std::exchange(m_leaving, true)) return;
     PlaySound(m_buttonPressedClip);
     auto& ui = GetService<UserInterfaceService>();
@@ -44,7 +42,8 @@ Routine GameCompleteScreenController::Reveal() {
 }
 
 void GameCompleteScreenController::ShowResults() {
-    Service().ChangeScreen(m_lootScreen.Get(), [](ScreenController& screen) { screen.GetComponent<IGameOverScreen>()->Initialise(); });
+    Service().ChangeScreen(m_lootScreen.Get(),
+                           [](ScreenController& screen) { screen.GetComponent<IGameOverScreen>()->Initialise(); });
     GetService<UserInterfaceService>().TransitionOpen();
 }
 

@@ -19,9 +19,11 @@ bool AdjustResource(ResourceType type, int amount) {
     const int oldAmount = profile.GetResource(type);
     if (!profile.TryAdjustResource(type, amount)) return false;
     // Spending energy leaves a wait that is under way alone.
-    if (type == ResourceType::Energy && (amount > 0 || profile.m_energyDeadline.HasExpired())) profile.SetEnergyDeadline();
+    if (type == ResourceType::Energy && (amount > 0 || profile.m_energyDeadline.HasExpired()))
+        profile.SetEnergyDeadline();
     SaveProfile();
-    GetService<MessageService>().BroadcastMessage(Messages::ResourceChangedMessage{type, profile.GetResource(type), oldAmount});
+    GetService<MessageService>().BroadcastMessage(
+        Messages::ResourceChangedMessage{type, profile.GetResource(type), oldAmount});
     return true;
 }
 
@@ -37,6 +39,11 @@ void ShowPopup(std::string title, std::string message, std::function<void()> con
     GetService<DialogStackService>()
         .Push(*GetService<UserInterfaceService>().GenericPopupController())
         .Initialise(std::move(title), std::move(message), std::move(confirmed));
+}
+
+void ShowGameMessage(GameObject& anchor, std::string text, float seconds) {
+    constexpr float TEXT_SIZE = 72;
+    GetService<UserInterfaceService>().ShowGameMessage(anchor, std::move(text), seconds, TEXT_SIZE);
 }
 
 void ScaleIn(GameObject& object) {

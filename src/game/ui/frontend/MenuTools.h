@@ -31,6 +31,8 @@ void PlaySound(const Ref<AudioClip>& clip);
 void PlaySound(const AudioClipBucket& bucket);
 // With `confirmed` the popup has a confirm button.
 void ShowPopup(std::string title, std::string message, std::function<void()> confirmed = {});
+// A large text that rises from the anchor and fades.
+void ShowGameMessage(GameObject& anchor, std::string text, float seconds = 1);
 // Shows the object, and grows it from nothing.
 void ScaleIn(GameObject& object);
 

@@ -211,9 +211,10 @@ void ConfirmQuitGamePopupDialog::OnEnable() { OpenWhilePaused(*m_backgroundHolde
 
 void ConfirmQuitGamePopupDialog::ConfirmQuit() {
     if (!IsActiveAndEnabled()) return;
-    GetService<PlayerProfileService>().Delete<MatchProfileData>();
     Resume();
     GetService<GameService>().Match()->EndMatch(ENEMY_TEAM, false);
+    // Only now, as the results take the run's items from it.
+    GetService<PlayerProfileService>().Delete<MatchProfileData>();
 }
 
 void ConfirmQuitGamePopupDialog::CancelButton() { GetService<DialogStackService>().Pop(); }

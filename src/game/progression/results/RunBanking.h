@@ -1,0 +1,14 @@
+#pragma once
+
+namespace vx::game {
+
+class XPData;
+struct PostMatchPlayerProfileData;
+
+// Pays a finished run's coins, experience and items into the profile, exactly once however often it is called.
+//
+// The profile and the owned items are separate files, and the game can be stopped between any two writes. So the first
+// write notes in the run's own record what the player had before, and each later step is done only while it is missing.
+void BankRun(PostMatchPlayerProfileData& run, const XPData& levels);
+
+} // namespace vx::game
