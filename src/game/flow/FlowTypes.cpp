@@ -38,7 +38,7 @@ void RegisterFlowTypes(TypeRegistry& types) {
               DevelopmentGameModeDefinition, FtueGameModeDefinition, TestMechanicsGameModeDefinition>();
 
     types.Add<ZoneService, ZoneController, CorridorZoneController, EnemyZoneController, OpenZoneController,
-              HealZoneController, EndZoneController>();
+              HealZoneController, ShopZoneController, EndZoneController>();
     types.Add<ZoneBoundingVolumeController, ZoneConnectionAnchorController, FtueDungeonDoorController,
               PlayerSpawnPlaneController, RoomBoundsPlaneController, RoomFloorController>();
 

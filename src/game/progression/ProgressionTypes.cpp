@@ -7,7 +7,7 @@
 #include "game/progression/loot/CurrencyPiles.h"
 #include "game/progression/loot/LocalPickups.h"
 #include "game/progression/loot/LootService.h"
-#include "game/progression/merchant/BuffShopData.h"
+#include "game/progression/merchant/MerchantTypes.h"
 #include "game/progression/merchant/ShopGameModeFeature.h"
 #include "game/progression/merchant/ShopKillBar.h"
 #include "game/progression/results/LootButtonController.h"
@@ -26,7 +26,7 @@ void RegisterProgressionTypes(TypeRegistry& types) {
     types.Add<ShopGameModeFeature, ShopKillBar, XPData>();
     types.Add<CharacterData, LootButtonController, LootRewardScreenController, PlayerLevelBarController>();
     types.Add<TalentArrayData, TalentService>();
-    types.Add<BuffShopArrayData>();
+    RegisterMerchantTypes(types);
 }
 
 } // namespace vx::game

@@ -39,4 +39,7 @@ private:
     bool m_hasSpawned = false;
 };
 
+// A shop room. The merchant comes for its zone type, ADVENTURE_SHOP.
+class ShopZoneController : public EnemyZoneController {};
+
 } // namespace vx::game

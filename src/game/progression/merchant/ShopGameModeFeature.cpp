@@ -1,5 +1,6 @@
 #include "game/progression/merchant/ShopGameModeFeature.h"
 
+#include "engine/base/Collections.h"
 #include "engine/base/Describe.h"
 #include "game/actors/ActorController.h"
 #include "game/flow/GameService.h"
@@ -17,7 +18,7 @@ void ShopGameModeFeature::Describe(TypeBuilder<ShopGameModeFeature>& type) {
 
 void ShopGameModeFeature::AttachGameMode(IMatch& match, IGameMode&, const GameConfiguration&, ZoneController&) {
     m_player = match.Player();
-    if (m_shopPrefab) m_zoneService->ActiveZoneChanged.Add(this, &ShopGameModeFeature::ActiveZoneChanged);
+    m_zoneService->ActiveZoneChanged.Add(this, &ShopGameModeFeature::ActiveZoneChanged);
 }
 
 void ShopGameModeFeature::DetachGameMode(IMatch&, IGameMode&) {
@@ -41,15 +42,19 @@ void ShopGameModeFeature::OnCompleteZoneHandler(ZoneController& zone) {
 }
 
 void ShopGameModeFeature::CreateShop(ZoneController& zone) {
+    if (!AddUnique(m_zonesWithShop, Ref<ZoneController>(zone))) return;
     const Ref<GameObject> marked = zone.Object().Find("ShopDropTransform");
     const Vec3 position = marked ? marked->Position() : Flat(zone.Center());
-    const GameObject& shop = m_gameService->InstantiateGameObject(*m_shopPrefab, position, marked ? marked->Rotation() : Quat());
-    shop.GetComponent<LifetimeController>()->Destroyed.AddUnique(this, &ShopGameModeFeature::OnDestroyed);
+    const GameObject& shop =
+        m_gameService->InstantiateGameObject(*m_shopPrefab, position, marked ? marked->Rotation() : Quat());
+    shop.GetComponent<LifetimeController>()->Destroyed.Add(
+        this, [this, home = Ref<ZoneController>(zone)](GameObject& gone) { OnDestroyed(gone, home); });
 }
 
-void ShopGameModeFeature::OnDestroyed(GameObject& shop) {
+// The zone is the merchant's own: a team-mate may have opened its door, and the team be fighting in the next by now.
+void ShopGameModeFeature::OnDestroyed(GameObject& shop, Ref<ZoneController> zone) {
     shop.GetComponent<LifetimeController>()->Destroyed.RemoveAll(this);
-    const Ref<ZoneController> zone = m_zoneService->CurrentZone();
+    std::erase(m_zonesWithShop, zone);
     if (!m_player || !zone) return;
     if (m_player->ReadyToLevelUp() && zone->ZoneControllerType() != ZoneType::ADVENTURE_SHOP) {
         m_player->XP.SetValue(0);

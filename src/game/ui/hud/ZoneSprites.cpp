@@ -2,6 +2,7 @@
 
 #include "engine/base/Describe.h"
 #include "engine/render/Sprite.h"
+#include "game/flow/zones/EnemyZoneController.h"
 #include "game/flow/zones/ZoneKinds.h"
 
 namespace vx::game {
@@ -21,7 +22,7 @@ void ZoneSprites::Describe(TypeBuilder<ZoneSprites>& type) {
 
 Ref<Sprite> ZoneSprites::Of(const ZoneController& zone) const {
     if (zone.GetComponent<HealZoneController>()) return m_healing;
-    if (zone.Type().Is("ShopZoneController")) return m_shop;
+    if (zone.GetComponent<ShopZoneController>()) return m_shop;
     switch (zone.ZoneControllerType()) {
         using enum ZoneType;
     case SPAWN: return m_spawn;
