@@ -53,20 +53,20 @@ void Bot::Play() {
     m_driver.Step(THINKING_SECONDS);
 }
 
-// Continues if it can, and in any other dialog takes whatever is on offer, from the top down.
+// Continues if it can, and buys what it can afford: for the weapon first, unless it is badly hurt.
 void Bot::AnswerDialog(const DialogController& dialog) {
+    constexpr float READING_SECONDS = 3;
     const Ref<const DialogController> open = dialog;
-    m_driver.Step(1);
-    if (!open || !open->IsActiveAndEnabled()) return;
-    if (open->GetComponent<GameOverScreenController>()) {
+    m_driver.Step(READING_SECONDS);
+    if (open && open->GetComponent<GameOverScreenController>()) {
         if (!Tap("ContinueButton")) Tap("QuitButton");
         return;
     }
-    for (const auto& button : open->GetComponentsInChildren<Button>()) {
-        if (button && button->Object().Name() != "CloseButton" && open && open->IsActiveAndEnabled())
-            Tap(button->Object().Name());
-    }
-    Tap("CloseButton");
+    const Ref<ActorController> hero = GetService<GameService>().LocalPlayerActor();
+    if (hero && hero->Health() < hero->MaxHealth() / 2) Tap("BuyButton3");
+    for (const char* button :
+         {"BuyButton0", "BuyButton1", "BuyButton2", "BuyButton3", "LeaveShopButton", "CloseButton"})
+        Tap(button);
 }
 
 void Bot::Fight(ActorController& hero, float secondsSinceLastLook) {
