@@ -64,9 +64,7 @@ void Bot::AnswerDialog(const DialogController& dialog) {
     }
     const Ref<ActorController> hero = GetService<GameService>().LocalPlayerActor();
     if (hero && hero->Health() < hero->MaxHealth() / 2) Tap("BuyButton3");
-    for (const char* button :
-         {"BuyButton0", "BuyButton1", "BuyButton2", "BuyButton3", "LeaveShopButton", "CloseButton"})
-        Tap(button);
+    for (const char* button : {"BuyButton0", "BuyButton1", "BuyButton2", "BuyButton3", "CloseButton"}) Tap(button);
 }
 
 void Bot::Fight(ActorController& hero, float secondsSinceLastLook) {
