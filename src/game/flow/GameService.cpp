@@ -227,7 +227,8 @@ void GameService::PauseGame() { SetPaused(true); }
 void GameService::UnpauseGame() { SetPaused(false); }
 
 void GameService::PlayGameBGMMusic() {
-    if (m_soundClip) GetService<AudioService>().PlayBGM(m_soundClip, MUSIC_VOLUME);
+    if (const auto& music = m_dungeonMusic ? m_dungeonMusic : m_soundClip)
+        GetService<AudioService>().PlayBGM(music, MUSIC_VOLUME);
 }
 
 void GameService::StopGameBGM() { GetService<AudioService>().StopBGM(); }

@@ -85,6 +85,8 @@ public:
 
     void PauseGame();
     void UnpauseGame();
+    // What PlayGameBGMMusic plays from now on; none stands for the usual tune.
+    void SetDungeonMusic(Ref<AudioClip> music) { m_dungeonMusic = std::move(music); }
     void PlayGameBGMMusic();
     void StopGameBGM();
     // Throws for an unknown key.
@@ -123,7 +125,7 @@ private:
 
     std::vector<Ref<StatusEffectController>> m_statusEffectControllers;
     std::vector<Ref<GameModeDefinition>> m_configurationData;
-    Ref<AudioClip> m_soundClip;
+    Ref<AudioClip> m_soundClip, m_dungeonMusic;
     int m_ftueSpawnBotRoomIndex = 0;
     int m_ftueSpecialMoveIndex = 3;
     int m_ftueSpecialGainXPIndex = 6;

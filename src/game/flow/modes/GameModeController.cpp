@@ -1,5 +1,6 @@
 #include "game/flow/modes/GameModeController.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/base/Describe.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/content/Scenes.h"
@@ -60,7 +61,8 @@ void GameModeController::Describe(TypeBuilder<GameModeController>& type) {
         .Field("m_shopGameModeFeature", &GameModeController::m_shopGameModeFeature)
         .Field("m_enemyLootDropData", &GameModeController::m_enemyLootDropData)
         .Field("m_matchXPData", &GameModeController::m_matchXPData)
-        .Field("m_ftueLootItemDropKey", &GameModeController::m_ftueLootItemDropKey);
+        .Field("m_ftueLootItemDropKey", &GameModeController::m_ftueLootItemDropKey)
+        .Field("m_music", &GameModeController::m_music);
 }
 
 void GameModeController::OnEnable() {
@@ -77,6 +79,7 @@ void GameModeController::OnEnable() {
 
 void GameModeController::Attached() {
     SetUpTeams();
+    m_gameService->SetDungeonMusic(m_music);
     m_gameService->PlayGameBGMMusic();
     m_gameService->SetMatch(m_match);
     m_cameraService->SetCameraRig(m_camera);

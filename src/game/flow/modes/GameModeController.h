@@ -8,6 +8,10 @@
 #include "game/flow/zones/ZoneType.h"
 #include "game/network/ReplicatedEventListener.h"
 
+namespace vx {
+class AudioClip;
+}
+
 namespace vx::game {
 
 class CameraController;
@@ -82,6 +86,7 @@ private:
     Ref<EnemyLootDropData> m_enemyLootDropData;
     Ref<XPData> m_matchXPData;
     std::string m_ftueLootItemDropKey;
+    Ref<AudioClip> m_music;
 
     Ref<IMatchPlayer> m_player;
     Ref<IMatchHud> m_hud;
