@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Describe.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "game/actors/ActorController.h"
 #include "game/core/audio/AudioService.h"
@@ -59,6 +60,14 @@ Routine MatchDialog::Played(Tween tween) {
 Routine MatchDialog::Reveal(Ref<GameObject> object, float delay) {
     object->SetActive(true);
     co_await Played(GrowIn(*object, SCALE_IN_TRANSITION_TIME).SetDelay(delay));
+}
+
+Routine MatchDialog::CountDown(float seconds, std::function<void(float)> show) {
+    for (; seconds > 0; seconds -= Time::Delta()) {
+        show(seconds);
+        co_await EndOfFrame();
+    }
+    show(0);
 }
 
 void MatchDialog::ResetFrame() {

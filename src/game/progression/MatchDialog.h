@@ -30,6 +30,9 @@ protected:
     // Shows the object and grows it from nothing.
     static Routine Reveal(Ref<GameObject> object, float delay = 0);
 
+    // Tells `show` the seconds that are left, at the end of every frame, until there are none.
+    static Routine CountDown(float seconds, std::function<void(float)> show);
+
     void ResetFrame();
     // Grows the frame on its way to its place. `start` is relative to the middle of the canvas.
     Routine GrowFrameFrom(Vec3 start);

@@ -84,12 +84,12 @@ struct FloorSwitchActivated {
 
 struct SkillSelectionPressed {};
 struct SkillSelectionMade {
-    Ref<Skill> skill;
+    const Skill* skill = nullptr; // for the length of the broadcast
 };
 struct SkillSelectionHidden {};
 struct AdventureShopItemPressed {};
 struct AdventureShopItemMade {
-    Ref<Skill> skill;
+    const Skill* skill = nullptr; // for the length of the broadcast
     int cost = 0;
     int pathID = 0;
 };

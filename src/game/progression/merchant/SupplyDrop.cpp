@@ -25,11 +25,21 @@ void SupplyDropController::Describe(TypeBuilder<SupplyDropController>& type) {
 
 void SupplyDropController::OnEnable() {
     SettleScale(Object());
+    SetPartsActive(true);
     for (const Ref<GameObject>& core : {m_dropCore, m_shieldCore}) {
         if (!core) continue;
         SettleScale(*core);
         core->SetActive(true);
     }
+}
+
+// The root itself stays active: the pool would hand an inactive one out as it is, and it would never wake.
+void SupplyDropController::Hide() {
+    tween::Scale(Object(), Vec3(0), HIDE_SECONDS).OnComplete(this, [this] { SetPartsActive(false); });
+}
+
+void SupplyDropController::SetPartsActive(bool active) {
+    for (const Ref<GameObject>& part : Object().Children()) part->SetActive(active);
 }
 
 void SupplyDropSpawnController::Describe(TypeBuilder<SupplyDropSpawnController>& type) {
@@ -45,10 +55,7 @@ SphereCollider& SupplyDropSpawnController::Collider() const { return *GetCompone
 
 void SupplyDropSpawnController::OnEnable() { GetService<AudioService>().PlayOneShot2D(m_appearanceAudioClip); }
 
-void SupplyDropSpawnController::Hide() {
-    GameObject& drop = Drop().Object();
-    tween::Scale(drop, Vec3(0), HIDE_SECONDS).OnComplete(&drop, [&drop] { drop.SetActive(false); });
-}
+void SupplyDropSpawnController::Hide() { Drop().Hide(); }
 
 void ShopSupplyDropController::Describe(TypeBuilder<ShopSupplyDropController>& type) {
     type.Base<SupplyDropSpawnController>().Field("m_adventureShopScreenController",

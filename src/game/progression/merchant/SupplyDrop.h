@@ -20,9 +20,11 @@ public:
 
     // May be empty.
     const Ref<GameObject>& ShieldCore() const { return m_shieldCore; }
+    void Hide();
 
 private:
     void OnEnable() override;
+    void SetPartsActive(bool active);
 
     Ref<GameObject> m_dropCore, m_shieldCore;
 };

@@ -11,6 +11,10 @@ class Sprite;
 
 namespace vx::game {
 
+class PierceComponent;
+class RicochetComponent;
+class WallBounceComponent;
+
 // clang-format off
 enum class SkillID {
     ATTACK_BOOST, BLOOD_THIRST, BOUNCY_WALL, DIAGONAL_ARROW, FRONT_ARROW, HP_BOOST, MULTISHOT, PIERCING_ARROW,
@@ -50,9 +54,23 @@ public:
     static void Describe(TypeBuilder<SkillsArrayData>& type);
 
     const std::vector<SkillData>& Skills() const { return m_skillsData; }
+    // Throws when the list is too short.
+    const SkillData& At(SkillID id) const { return m_skillsData.at(static_cast<std::size_t>(id)); }
+    // That skill, not taken yet.
+    Skill NewSkill(SkillID id) const;
 
 private:
     std::vector<SkillData> m_skillsData;
+};
+
+class SkillsService : public Service {
+public:
+    static void Describe(TypeBuilder<SkillsService>& type);
+
+    bool SkillLimitReached(SkillID id, std::span<const Skill> owned) const;
+
+private:
+    Ref<SkillsArrayData> m_skillData;
 };
 
 class IActorSkills {
@@ -70,6 +88,14 @@ public:
 
 protected:
     Ref<SkillsArrayData> m_skillsData;
+};
+
+// Knows the parts of its weapon that skills act on. Each may be empty.
+class WeaponSkillsController : public Component {
+public:
+    Ref<WallBounceComponent> WallBounce() const;
+    Ref<PierceComponent> Pierce() const;
+    Ref<RicochetComponent> Ricochet() const;
 };
 
 } // namespace vx::game
