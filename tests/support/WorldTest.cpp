@@ -2,6 +2,9 @@
 
 #include "engine/platform/Device.h"
 
+// The graphics driver keeps a few allocations for as long as it is loaded. Unloaded, they would count as our leaks.
+extern "C" int dlclose(void*) { return 0; }
+
 namespace vx {
 
 WorldTest::WorldTest() {

@@ -23,7 +23,9 @@ protected:
 
     static PlayerProfileService& Store() { return GetService<PlayerProfileService>(); }
     static PlayerProfileData& Profile() { return Store().Load<PlayerProfileData>(); }
-    static std::string FileOf(std::string_view type) { return fmt::format("Quillmoor/Player Profile/{}.Default.json", type); }
+    static std::string FileOf(std::string_view type) {
+        return fmt::format("Quillmoor/Player Profile/{}.Default.json", type);
+    }
     std::string TextOf(std::string_view type) const { return ReadFile(data.Path() / FileOf(type)); }
 
     std::string MembersOf(std::string_view type) const {
@@ -43,7 +45,8 @@ TEST_F(ProfileTest, FilesKeepTheirPathsMembersAndOrder) {
     const std::string profileMembers =
         "m_energy m_coins m_gems m_ftueCompleted m_numAdventuresCompleted m_numGameModesPlayed m_dungeonSelectedID "
         "m_playerXP m_playerLevel m_playerBodyType m_showGameTimer m_name m_energyDeadline m_cameraPreset "
-        "m_skillSelectioMode m_gameMode m_leftHandedMode m_hapticEnabled m_dungeonSeed m_unlockAllItems m_outerDeadzone "
+        "m_skillSelectioMode m_gameMode m_leftHandedMode m_hapticEnabled m_dungeonSeed m_unlockAllItems "
+        "m_outerDeadzone "
         "m_innerDeadzone m_controllerSensitivity m_use3DRadial m_unlockFPS m_showControlDebugInfo ";
     Profile();
     EXPECT_FALSE(Store().Exists<PlayerProfileData>());
@@ -54,8 +57,9 @@ TEST_F(ProfileTest, FilesKeepTheirPathsMembersAndOrder) {
     EXPECT_EQ(MembersOf("PlayerProfileData"), profileMembers);
     EXPECT_EQ(MembersOf("PostMatchPlayerProfileData"),
               profileMembers + "WinningTeam MetaXP XP XPLevel PerfectStages ReachedZoneName ");
-    EXPECT_EQ(MembersOf("MatchProfileData"), "seed coins adventureCoins lives ShopKills MetaXP XP XPLevel perfectStages "
-                                             "enemyZoneID zoneID gameDefinitionKey matchMode playerMatchProfileData persistData ");
+    EXPECT_EQ(MembersOf("MatchProfileData"),
+              "seed coins adventureCoins lives ShopKills MetaXP XP XPLevel perfectStages "
+              "enemyZoneID zoneID gameDefinitionKey matchMode playerMatchProfileData persistData ");
 }
 
 TEST_F(ProfileTest, ADamagedFileIsMovedAside) {
@@ -122,12 +126,15 @@ TEST_F(ProfileTest, AProcessKilledWhileSavingLeavesAWholeRecord) {
     RandomSequence random(7);
     int mostSaves = 0;
     for (int round = 0; round < 200; ++round) {
+        const std::string before = TextOf("PlayerProfileData");
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
         while (saver == 0) {
             Profile().m_gems = ++Profile().m_coins;
             Store().Save(Profile());
         }
+        // However busy the machine is, the kill must fall among the saves and not before them.
+        while (TextOf("PlayerProfileData") == before) std::this_thread::yield();
         std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 8000)));
         kill(saver, SIGKILL);
         waitpid(saver, nullptr, 0);
@@ -146,8 +153,9 @@ TEST_F(ProfileTest, ResourcesStayInRange) {
         int from, change, to;
         bool accepted;
     };
-    for (const Case& c : {Case{ResourceType::Energy, 20, 10, 25, true}, Case{ResourceType::Energy, 3, -5, 3, false},
-                          Case{ResourceType::Coins, 4, -5, 4, false}, Case{ResourceType::Coins, INT_MAX - 1, 9, INT_MAX, true}}) {
+    for (const Case& c :
+         {Case{ResourceType::Energy, 20, 10, 25, true}, Case{ResourceType::Energy, 3, -5, 3, false},
+          Case{ResourceType::Coins, 4, -5, 4, false}, Case{ResourceType::Coins, INT_MAX - 1, 9, INT_MAX, true}}) {
         PlayerProfileData profile;
         profile.m_energy = profile.m_coins = c.from;
         EXPECT_EQ(profile.TryAdjustResource(c.type, c.change), c.accepted);
