@@ -81,7 +81,7 @@ protected:
         for (Peer* peer : Living()) {
             EXPECT_EQ(peer->State()["screen"].Text(), "GameCompleteScreen");
             for (int taps = 0; taps < 100 && peer->State()["screen"].Text() != "HomeScreen"; ++taps) {
-                peer->game->Ask("tap");
+                peer->game->Ask(TapToGoOn(peer->State()["screen"].Text()));
                 peer->game->Ask("step 0.7");
             }
             const auto file = peer->data.Path() / "Quillmoor/Player Profile/PlayerProfileData.Default.json";

@@ -20,7 +20,7 @@ class EnemyTest : public MatchTest, public testing::WithParamInterface<std::stri
 TEST_P(EnemyTest, HurtsAPlayerWhoStandsAboutAndCanBeKilled) {
     StartMatch();
     Hero().Input()->SetShootingEnabled(false);
-    SpawnEnemy(GetParam(), {2, 0, 12});
+    SpawnEnemy(GetParam(), {2, 0, 12}).Object().LookAt(Hero().Object().Position());
     EXPECT_TRUE(StepUntil(30, [] { return Hero().Health() < Hero().MaxHealth(); }));
 
     Hero().Input()->SetShootingEnabled(true);

@@ -88,7 +88,7 @@ TEST_F(FaultTest, KilledAgainAndAgainOverItsResultsARunIsPaidOnce) {
             DriverProcess game(data.Path(), {"--scene", "Home"});
             for (int taps = random.Range(0, 12); taps > 0 && game.Ask("state")["screen"].Text() != "HomeScreen";
                  --taps) {
-                game.Ask("tap");
+                game.Ask(TapToGoOn(game.Ask("state")["screen"].Text()));
                 game.Ask("step 0.7");
             }
             game.Send("step 3");

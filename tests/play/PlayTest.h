@@ -7,6 +7,11 @@
 
 namespace vx::game {
 
+// The command that leads on from a screen that follows a run.
+inline const char* TapToGoOn(std::string_view screen) {
+    return screen == "GameCompleteScreen" ? "tap CONTINUE" : "tap";
+}
+
 // For tests that play the whole game as it ships.
 class PlayTest : public GameTest {
 protected:
@@ -34,7 +39,7 @@ protected:
         for (int taps = 0; Screen() != "HomeScreen"; ++taps) {
             if (taps == 100) Fail("there is no way home: {}", driver->Execute("state").Dump());
             StepSeconds(0.7);
-            if (Screen() != "HomeScreen") driver->Execute("tap");
+            if (Screen() != "HomeScreen") driver->Execute(TapToGoOn(Screen()));
         }
         StepSeconds(2);
     }
