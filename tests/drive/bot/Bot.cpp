@@ -78,7 +78,9 @@ void Bot::Fight(ActorController& hero, float secondsSinceLastLook) {
     Steer(ChooseHeading(hero, goal));
 
     const bool hasSpecial = hero.SpecialMove() && hero.SpecialMove()->CanUse();
-    if (hasSpecial && !goal && IsHardFight() && Time::Now() > m_lastSpecial + SECONDS_BETWEEN_SPECIALS) {
+    // The tutorial takes the stick away until the special has been tried.
+    const bool isTold = !Thumb::HasStick() && Scenes::Current() == GameService::FTUE_SCENE;
+    if (hasSpecial && (isTold || (!goal && IsHardFight())) && Time::Now() > m_lastSpecial + SECONDS_BETWEEN_SPECIALS) {
         m_lastSpecial = Time::Now();
         Tap("SpecialButton");
     }

@@ -38,10 +38,11 @@ constexpr float FOLLOWED_ACTOR_WEIGHT = 1.5f;
 // How long a host who has left keeps the game up for the others.
 constexpr double HOST_LINGER_SECONDS = 10;
 
+// The number of the room that the door leads to. A door is made by the earlier of its zones, which is its "next" one.
 void SetDoorText(const ZoneConnectionController& connection, DoorTextController& text) {
-    for (const Ref<ZoneController>& zone : {connection.PreviousZone(), connection.NextZone()}) {
-        if (zone->ZoneID() >= 0) text.SetText(std::to_string(zone->ZoneID() + 1));
-    }
+    const int behind = connection.NextZone()->ZoneID();
+    const int ahead = behind == NO_ZONE_ID ? connection.PreviousZone()->ZoneID() : behind + 1;
+    if (ahead != NO_ZONE_ID) text.SetText(std::to_string(ahead));
     if (connection.HasDoorString("GameExit")) text.SetText("End");
 }
 
