@@ -89,7 +89,7 @@ Ref<GameObject> Errands::ThingToVisit(const ActorController& hero) const {
         const bool isChest = actor && actor->IsAlive() && actor->Type() == EnemyType::Chest;
         const bool isLoose = pickup && !pickup->IsTaken() && !thing->As<BombPickupController>();
         const bool isKey = isLoose && thing->As<ActorPickupController>();
-        const bool isStation = thing->As<SupplyDropController>();
+        const bool isStation = thing->As<ShopSupplyDropController>();
         const bool isLock = thing->As<KeyColliderTrigger>() && hero.GetComponentInChildren<IKey>();
         const bool wanted =
             isKey ? hero.CanPickup() && !m_leavesKeys : (isChest || isLoose || isStation || isLock) && isHere(*thing);
