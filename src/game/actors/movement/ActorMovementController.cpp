@@ -1,13 +1,18 @@
 #include "game/actors/movement/ActorMovementController.h"
 
 #include "engine/base/Describe.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Time.h"
 #include "game/actors/ActorController.h"
 #include "game/actors/movement/NavigationService.h"
+#include "game/flow/zones/ZoneBoundingVolumeController.h"
+#include "game/flow/zones/ZoneController.h"
+#include "game/flow/zones/ZoneService.h"
 
 namespace vx::game {
 
 constexpr float ROTATION_SPEED = 15;
+constexpr int MAX_PLACES_TRIED = 12;
 
 void ActorMovementController::Describe(TypeBuilder<ActorMovementController>& type) {
     type.Method("StartMovement", &ActorMovementController::StartMovement)
@@ -24,9 +29,16 @@ void ActorMovementController::DetachActorMovement() {
     m_actor = nullptr;
 }
 
+// The mesh spans the whole dungeon. An enemy that hopped or burrowed out of its room would keep the doors shut for
+// good.
 Vec3 ActorMovementController::GetRandomMovablePositionInRoom(Vec3 position, float minimumRadius, float maximumRadius) {
-    return m_navigationService->GetRandomPosition(position, minimumRadius, maximumRadius, m_filter)
-        .value_or(Object().Position());
+    const Bounds room = GetService<ZoneService>().CurrentZone()->BoundingVolume().Collider().WorldBounds();
+    for (int attempt = 0; attempt < MAX_PLACES_TRIED; ++attempt) {
+        const auto place = m_navigationService->GetRandomPosition(position, minimumRadius, maximumRadius, m_filter);
+        if (place && room.Contains(*place) && navigation::FindPath(position, *place, m_filter).IsComplete())
+            return *place;
+    }
+    return position;
 }
 
 void ActorMovementController::TurnToward(Vec3 direction) {

@@ -128,9 +128,8 @@ Routine TeleportActorMovementController::Teleport() {
     m_surfacePosition = Object().Position();
     co_await Glide(m_surfacePosition, m_surfacePosition - depth);
 
-    const auto place =
-        m_navigationService->GetRandomPosition(m_surfacePosition, MIN_TELEPORT_RADIUS, MAX_TELEPORT_RADIUS, m_filter);
-    if (place) m_surfacePosition = Flat(*place) + UP * m_surfacePosition.y;
+    const Vec3 place = GetRandomMovablePositionInRoom(m_surfacePosition, MIN_TELEPORT_RADIUS, MAX_TELEPORT_RADIUS);
+    m_surfacePosition = Flat(place) + UP * m_surfacePosition.y;
     Object().SetPosition(m_surfacePosition - depth);
     co_await Seconds(m_moveTime);
     co_await Glide(m_surfacePosition - depth, m_surfacePosition);
