@@ -49,14 +49,14 @@ protected:
 
     // How many shots leave the player's weapon together.
     int Volley() {
-        const auto shots = [] { return Count(FindComponents<ProjectileController>()); };
+        const auto isOwn = [](const auto& shot) { return shot->Object().Name().starts_with("PlayerProjectile"); };
+        const auto shots = [&] {
+            return static_cast<int>(std::ranges::count_if(FindComponents<ProjectileController>(), isOwn));
+        };
         ActorController& target = SpawnEnemy("EnemyBadlander01", Hero().Object().Position() + Vec3(4, 0, 0));
         target.DetachInput();
         StepUntil(5, [&] { return shots() > 0; });
-        const int count = shots();
-        target.DestroyActor(DestroyActorReason::Destroyed);
-        StepSeconds(2);
-        return count;
+        return shots();
     }
 
     Tracked listener;
