@@ -49,6 +49,7 @@ void Bot::Play() {
         Fight(*hero, std::max(sinceLastLook, THINKING_SECONDS));
     } else {
         LiftThumb();
+        if (hero && hero->IsAlive()) Tap("SpecialButton"); // the tutorial takes the stick away until it is used
     }
     m_driver.Step(THINKING_SECONDS);
 }

@@ -53,7 +53,7 @@ NavPath WayTo(Vec3 from, Vec3 to) {
 std::optional<Vec3> Errands::Goal(ActorController& hero, float secondsSinceLastGoal) {
     NoteRoom();
     if (const auto foe = NearestFoe(hero)) {
-        if (CanShootFromHere(hero)) return std::nullopt;
+        if (CanShootFromHere(hero) && !AreShotsWasted(secondsSinceLastGoal)) return std::nullopt;
         return foe->Object().Position();
     }
     if (const auto thing = ThingToVisit(hero)) {
@@ -62,6 +62,16 @@ std::optional<Vec3> Errands::Goal(ActorController& hero, float secondsSinceLastG
         return thing->Position();
     }
     return NextRoom(hero);
+}
+
+// Shots may graze a corner that the eye sees past. After a while without a hit, it takes a few steps.
+bool Errands::AreShotsWasted(float seconds) {
+    constexpr float PATIENCE = 3, STEPPING = 0.5f;
+    float health = 0;
+    for (const auto& foe : GetService<GameService>().ActorsForTeamAlive(ENEMY_TEAM)) health += foe->Health();
+    const bool hit = std::exchange(m_foesHealth, health) != health;
+    m_secondsWithoutAHit = hit ? 0 : Repeat(m_secondsWithoutAHit + seconds, PATIENCE + STEPPING);
+    return m_secondsWithoutAHit > PATIENCE;
 }
 
 void Errands::NoteRoom() {

@@ -22,11 +22,14 @@ private:
     bool IsWorthAVisit(const ActorController& hero, const GameObject& thing) const;
     Ref<GameObject> ThingToVisit(const ActorController& hero) const;
     std::optional<Vec3> NextRoom(const ActorController& hero) const;
+    bool AreShotsWasted(float seconds);
     void NoteRoom();
 
     std::map<const GameObject*, float> m_secondsSpentOn; // in this room; the keys are only compared
     std::map<const ZoneController*, int> m_visits;
     Ref<ZoneController> m_room;
+    float m_foesHealth = 0;
+    float m_secondsWithoutAHit = 0;
     bool m_leavesKeys = false;
 };
 

@@ -115,7 +115,8 @@ TEST_F(ProfileTest, AFullDiskFailsTheSaveAndKeepsTheOldFile) {
     std::signal(SIGXFSZ, SIG_IGN);
     Profile().m_coins = 5;
     setrlimit(RLIMIT_FSIZE, &tiny);
-    EXPECT_ANY_THROW(Store().Save(Profile()));
+    errors.expected = 1;
+    EXPECT_FALSE(Store().Save(Profile()));
     setrlimit(RLIMIT_FSIZE, &limit);
 
     EXPECT_EQ(TextOf("PlayerProfileData"), before);

@@ -62,7 +62,7 @@ Routine BootController::GoHome() {
     auto& profile = m_playerProfileService->Load<PlayerProfileData>();
     profile.m_gameMode = PlayerProfileData::GameMode::Solo;
     // A full disk must not leave the player on the splash screen.
-    Guarded(*this, [&] { m_playerProfileService->Save(profile); });
+    m_playerProfileService->Save(profile);
 
     co_await Seconds(m_splashShowTime);
     m_userInterfaceService->SetTransitionType(TransitionType::FadeToWhite);

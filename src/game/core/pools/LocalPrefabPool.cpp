@@ -40,7 +40,8 @@ void LocalPrefabPool::Destroy(GameObject& instance) {
 void LocalPrefabPool::Reset() {
     if (m_root) m_root->Destroy();
     m_root = nullptr;
-    m_free.clear();
+    // The names stay known, as whatever is still out may yet come back.
+    for (auto& [name, free] : m_free) free.clear();
 }
 
 GameObject& LocalPrefabPool::InstantiateInPlace(const GameObject& prefab, GameObject& parent) {

@@ -40,7 +40,8 @@ void PlayerProfileService::DeleteBaseDirectory() {
 }
 
 void PlayerProfileService::EnsureDirectory() {
-    if (!create_directories(DirectoryPath())) return;
+    std::error_code reportedByTheNextSave;
+    if (!create_directories(DirectoryPath(), reportedByTheNextSave)) return;
     m_cache.clear();
     m_logService->LogFormat(LOG_CHANNEL, "Player profile path: {}", DirectoryPath().string());
 }
@@ -55,14 +56,22 @@ void PlayerProfileService::Read(const std::string& name, IPlayerProfileData& rec
     if (const auto supplier = m_onNoFileToLoad.find(name); supplier != m_onNoFileToLoad.end()) supplier->second(record);
 }
 
-void PlayerProfileService::Write(const std::string& name, const std::string& json) const {
-    WriteFile(FileOf(name), json);
+bool PlayerProfileService::Write(const std::string& name, const std::string& json) const {
+    try {
+        WriteFile(FileOf(name), json);
+    } catch (const std::runtime_error& failure) {
+        LogError("{}", failure.what());
+        return false;
+    }
     m_logService->LogFormat(LOG_CHANNEL, "Saved {}", FileOf(name).string());
+    return true;
 }
 
 void PlayerProfileService::DeleteRecord(const std::string& name) {
     m_cache.erase(name);
-    fs::remove(FileOf(name));
+    std::error_code failure;
+    fs::remove(FileOf(name), failure);
+    if (failure) return LogError("cannot delete {}: {}", FileOf(name).string(), failure.message());
     m_logService->LogFormat(LOG_CHANNEL, "Deleted {}", FileOf(name).string());
 }
 

@@ -33,16 +33,17 @@ public:
         return static_cast<T&>(*(m_cache[name] = m_records.emplace_back(std::move(record)).get()));
     }
 
-    // Throws when the file cannot be written, and then leaves the old one whole.
+    // When the file cannot be written it logs an error, leaves the old one whole and returns false. The game goes on
+    // with the record in memory, which the next save may get to the disk.
     template <std::derived_from<IPlayerProfileData> T>
-    void Save(T& record, std::string_view key = DEFAULT_KEY, bool writeToDisk = true) {
+    bool Save(T& record, std::string_view key = DEFAULT_KEY, bool writeToDisk = true) {
         const std::string name = NameOf<T>(key);
         m_onSave[name](record);
         EnsureDirectory();
         m_cache[name] = Owns(record) ? &record : m_records.emplace_back(std::make_unique<T>(record)).get();
-        if (writeToDisk) Write(name, ToJson(record, true));
+        return !writeToDisk || Write(name, ToJson(record, true));
     }
-    template <class T> void Save(std::string_view key = DEFAULT_KEY) { Save(Load<T>(key), key); }
+    template <class T> bool Save(std::string_view key = DEFAULT_KEY) { return Save(Load<T>(key), key); }
 
     template <class T> void Delete(std::string_view key = DEFAULT_KEY) { DeleteRecord(NameOf<T>(key)); }
     // Whether the file exists; a record that was only loaded has none.
@@ -85,7 +86,7 @@ private:
 
     void EnsureDirectory();
     void Read(const std::string& name, IPlayerProfileData& record, const std::function<bool(std::string_view)>& parse);
-    void Write(const std::string& name, const std::string& json) const;
+    bool Write(const std::string& name, const std::string& json) const;
     void DeleteRecord(const std::string& name);
     void AddSupplier(const std::string& name, Supplier supplier);
     bool Owns(const IPlayerProfileData& record) const;

@@ -144,8 +144,6 @@ void SaveGameModeFeature::Save(ActorController& actor) {
 }
 
 // Saves happen in the middle of a death or a shutdown, which a full disk must not cut short.
-void SaveGameModeFeature::Write() {
-    Guarded("saving the run", [this] { m_profileService->Save(Run()); });
-}
+void SaveGameModeFeature::Write() { m_profileService->Save(Run()); }
 
 } // namespace vx::game

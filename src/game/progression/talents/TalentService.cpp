@@ -43,13 +43,10 @@ void TalentService::Describe(TypeBuilder<TalentService>& type) {
 }
 
 void TalentService::OnEnable() {
-    // A full disk must not keep the game from starting.
-    Guarded(*this, [this] {
-        auto& record = m_playerProfileService->Load<TalentProfileData>();
-        const std::size_t stored = record.m_talents.size();
-        for (const TalentData& talent : Talents()) RecordOf(talent);
-        if (record.m_talents.size() != stored) m_playerProfileService->Save(record);
-    });
+    auto& record = m_playerProfileService->Load<TalentProfileData>();
+    const std::size_t stored = record.m_talents.size();
+    for (const TalentData& talent : Talents()) RecordOf(talent);
+    if (record.m_talents.size() != stored) m_playerProfileService->Save(record);
 }
 
 const std::vector<TalentData>& TalentService::Talents() const { return m_talentArrayData->Data(); }
