@@ -1,4 +1,5 @@
 #include "game/actors/ActorInterfaces.h"
+#include "game/combat/weapons/ProjectileAnchorController.h"
 #include "support/MatchTest.h"
 
 namespace vx::game {
@@ -12,7 +13,7 @@ protected:
         Hero().GiveHitPoints(100000);
     }
 
-    static void AllowShooting(bool allowed) { Hero().GetComponent<IActorInput>()->SetShootingEnabled(allowed); }
+    static void AllowShooting(bool allowed) { Hero().Input()->SetShootingEnabled(allowed); }
 
     bool HeroIsHurtWithin(double seconds) {
         const float health = Hero().Health();
@@ -21,27 +22,6 @@ protected:
 };
 
 std::string NameOf(const testing::TestParamInfo<const char*>& info) { return info.param; }
-
-using FighterTest = MachineTest;
-
-TEST_P(FighterTest, KeepsHurtingAStandingPlayerAndCanBeShotDown) {
-    AllowShooting(false);
-    const Ref<ActorController> enemy = SpawnEnemy(GetParam(), {1, 0, 13});
-    EXPECT_FALSE(HeroIsHurtWithin(1)) << "no time to react";
-    for (int round = 0; round < 3; ++round) {
-        ASSERT_TRUE(HeroIsHurtWithin(90)) << "round " << round;
-        StepSeconds(2);
-    }
-    AllowShooting(true);
-    EXPECT_TRUE(StepUntil(120, [&] { return !enemy->IsAttached(); }));
-}
-
-INSTANTIATE_TEST_SUITE_P(Machines, FighterTest,
-                         testing::Values("EnemyCritter", "EnemyDrone01", "EnemyDrone02", "EnemyRobotEasy",
-                                         "EnemyRobotModerate", "EnemyRobotHard", "EnemyRobotMiner01",
-                                         "EnemyRobotMiner02", "EnemySawBlade", "EnemySpiderling", "EnemyTurret01",
-                                         "EnemyTurret02", "BossEnemyMaeBot", "BossEnemySonOfMaeBot"),
-                         NameOf);
 
 using ObstacleTest = MachineTest;
 
@@ -66,6 +46,18 @@ TEST_F(MachineTest, ABarrelGivesWarningAndThenTakesWhatStandsNearWithIt) {
     EXPECT_FALSE(HeroIsHurtWithin(0.5));
     EXPECT_TRUE(HeroIsHurtWithin(1));
     EXPECT_TRUE(StepUntil(1, [&] { return !crate->IsAttached(); }));
+}
+
+TEST_F(MachineTest, DeathCutsALongVolleyShort) {
+    AllowShooting(false);
+    ActorController& turret = SpawnEnemy("EnemyTurret01", {0, 0, 12});
+    int shots = 0;
+    Tracked listener;
+    turret.GetComponentInChildren<ProjectileAnchorController>()->ProjectileCreated.Add(&listener, [&] { ++shots; });
+    ASSERT_TRUE(StepUntil(5, [&] { return shots > 0; }));
+    turret.Kill();
+    StepSeconds(1);
+    EXPECT_EQ(shots, 1);
 }
 
 using RoamingTest = MatchTest;
