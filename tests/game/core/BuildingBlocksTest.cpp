@@ -84,7 +84,8 @@ TEST_F(BuildingBlocksTest, ThePoolReusesTheOldestInstanceUntilItIsReset) {
     pool.Reset();
     StepFrames();
     EXPECT_FALSE(b);
-    EXPECT_ANY_THROW(pool.Destroy(*a));
+    EXPECT_NO_THROW(pool.Destroy(*a)) << "what was out during the reset may still come back";
+    EXPECT_ANY_THROW(pool.Destroy(GameObject::Create("Stranger")));
 }
 
 TEST_F(BuildingBlocksTest, ProxiesResolveAlongTheirChain) {

@@ -56,7 +56,7 @@ TEST_F(ProfileTest, FilesKeepTheirPathsMembersAndOrder) {
     Store().Save<MatchProfileData>();
     EXPECT_EQ(MembersOf("PlayerProfileData"), profileMembers);
     EXPECT_EQ(MembersOf("PostMatchPlayerProfileData"),
-              profileMembers + "WinningTeam MetaXP XP XPLevel PerfectStages ReachedZoneName ");
+              profileMembers + "WinningTeam MetaXP XP XPLevel PerfectStages ReachedZoneName LootItems Account ");
     EXPECT_EQ(MembersOf("MatchProfileData"),
               "seed coins adventureCoins lives ShopKills MetaXP XP XPLevel perfectStages "
               "enemyZoneID zoneID gameDefinitionKey matchMode playerMatchProfileData persistData ");

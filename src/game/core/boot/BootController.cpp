@@ -61,7 +61,6 @@ void BootController::StartTutorial() const {
 Routine BootController::GoHome() {
     auto& profile = m_playerProfileService->Load<PlayerProfileData>();
     profile.m_gameMode = PlayerProfileData::GameMode::Solo;
-    // A full disk must not leave the player on the splash screen.
     m_playerProfileService->Save(profile);
 
     co_await Seconds(m_splashShowTime);

@@ -143,7 +143,6 @@ void SaveGameModeFeature::Save(ActorController& actor) {
     Write();
 }
 
-// Saves happen in the middle of a death or a shutdown, which a full disk must not cut short.
 void SaveGameModeFeature::Write() { m_profileService->Save(Run()); }
 
 } // namespace vx::game

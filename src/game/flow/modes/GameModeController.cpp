@@ -229,8 +229,7 @@ void GameModeController::OnMatchEnded(IMatch&, int winningTeam) {
         const Ref<ActorController> actor = m_player->Actor();
         AnalyticsService::DungeonEndEvent(Scenes::Current(), m_level, actor ? actor->HitPoints() : 0);
     }
-    // A full disk must not keep the player in a match that is over.
-    Guarded(*this, [&] { WritePostMatchRecord(winningTeam); });
+    WritePostMatchRecord(winningTeam);
     // A death in the last moments must neither save the finished run nor offer to continue it.
     m_saveGameFeature->DetachGameMode(*m_match, *this);
     m_continueGameModeFeature->DetachGameMode(*m_match, *this);

@@ -56,8 +56,7 @@ void LootRewardScreenController::Initialise() {
         block->SetActive(false);
     m_playerLevelBar->Object().SetActive(false);
 
-    // A full disk must not strand the player here.
-    Guarded(*this, [this] { BankRun(Run(), m_characterData->MetaXPData()); });
+    BankRun(Run(), m_characterData->MetaXPData());
     ShowOutcome();
     StartRoutine(RevealHeader());
 }
