@@ -45,7 +45,7 @@ TEST_F(MachineTest, ABarrelGivesWarningAndThenTakesWhatStandsNearWithIt) {
     SpawnEnemy("EnemyExplodingBarrel", {0, 0, 5}).Kill();
     EXPECT_FALSE(HeroIsHurtWithin(0.5));
     EXPECT_TRUE(HeroIsHurtWithin(1));
-    EXPECT_TRUE(StepUntil(1, [&] { return !crate->IsAttached(); }));
+    EXPECT_TRUE(StepUntil(1, [&] { return !crate->IsAlive(); }));
 }
 
 TEST_F(MachineTest, DeathCutsALongVolleyShort) {
