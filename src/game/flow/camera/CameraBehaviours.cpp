@@ -10,6 +10,7 @@
 #include "game/flow/camera/CameraController.h"
 #include "game/flow/camera/CameraService.h"
 #include "game/flow/zones/ZoneBoundingVolumeController.h"
+#include "game/flow/zones/ZoneConnections.h"
 #include "game/flow/zones/ZoneController.h"
 #include "game/flow/zones/ZoneService.h"
 
@@ -27,6 +28,22 @@ float Dampen(float gap, float& velocity, float smoothTime, float seconds) {
     const float drift = (velocity + stiffness * gap) * seconds;
     velocity = (velocity - stiffness * drift) * decay;
     return (gap + drift) * decay;
+}
+
+// From 0 far from the zone's open side doors, to 1 in one of them and anywhere beyond it.
+float SideDoorPull(const ZoneController& zone, Vec3 position) {
+    constexpr float FULL_WITHIN = 1.5f, NONE_BEYOND = 6;
+    float pull = 0;
+    for (const ConnectionDirection side : {ConnectionDirection::East, ConnectionDirection::West}) {
+        for (const auto& door : zone.ConnectionsFacing(side)) {
+            if (!door->IsOpen()) continue;
+            const GameObject& anchor = door->AnchorForZone(zone)->Object();
+            const Vec3 away = Flat(position - anchor.Position());
+            if (glm::dot(away, anchor.Forward()) > 0) return 1;
+            pull = std::max(pull, 1 - InverseLerp(FULL_WITHIN, NONE_BEYOND, Length(away)));
+        }
+    }
+    return pull;
 }
 
 } // namespace
@@ -81,7 +98,8 @@ void CenterCameraOnZoneController::LateUpdate() {
     const Bounds box = zone->BoundingVolume().Collider().WorldBounds();
     const float slack = std::max(box.Size().x / 2 - m_margin, 0.0f);
     const float aside = target->Position().x - box.Center().x;
-    GetComponent<CameraFraming>()->offset.x = std::clamp(std::clamp(aside, -slack, slack) - aside, -m_margin, m_margin);
+    const float held = std::clamp(std::clamp(aside, -slack, slack) - aside, -m_margin, m_margin);
+    GetComponent<CameraFraming>()->offset.x = held * (1 - SideDoorPull(*zone, target->Position()));
 }
 
 void ListenerFollow::Describe(TypeBuilder<ListenerFollow>& type) {

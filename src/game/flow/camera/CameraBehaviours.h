@@ -43,7 +43,7 @@ private:
 };
 
 // Holds the virtual camera on its object back from the side walls, so that the room fills the narrow screen. It follows
-// sideways only in a zone that is wider than the view, or once the players have left the zone.
+// sideways only in a zone that is wider than the view, or when the players near or pass an open side door.
 class CenterCameraOnZoneController : public Component {
 public:
     static void Describe(TypeBuilder<CenterCameraOnZoneController>& type);

@@ -58,6 +58,16 @@ bool ZoneConnectionController::HasDoorString(std::string_view text) const {
     return std::ranges::any_of(m_anchors, [&](const auto& anchor) { return anchor->DoorString() == text; });
 }
 
+void ZoneConnectionController::Activate() {
+    m_open = true;
+    Activated();
+}
+
+void ZoneConnectionController::Deactivate() {
+    m_open = false;
+    Deactivated();
+}
+
 void FtueDungeonDoorController::Describe(TypeBuilder<FtueDungeonDoorController>& type) {
     type.Field("m_oneWayDoor", &FtueDungeonDoorController::m_oneWayDoor)
         .Field("m_doorTextController", &FtueDungeonDoorController::m_doorTextController)

@@ -43,8 +43,9 @@ public:
     Ref<ZoneConnectionAnchorController> AnchorForZone(const ZoneController& zone) const;
     bool HasDoorString(std::string_view text) const;
 
-    void Activate() const { Activated(); }
-    void Deactivate() const { Deactivated(); }
+    void Activate();
+    void Deactivate();
+    bool IsOpen() const { return m_open; }
 
     Multicast<> Activated;
     Multicast<> Deactivated;
@@ -52,6 +53,7 @@ public:
 private:
     Ref<ZoneController> m_previousZone, m_nextZone;
     std::vector<Ref<ZoneConnectionAnchorController>> m_anchors;
+    bool m_open = false;
 };
 
 // A door that the players see.
