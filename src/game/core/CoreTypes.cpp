@@ -2,6 +2,7 @@
 #include "game/Types.h"
 #include "game/core/audio/AudioData.h"
 #include "game/core/audio/AudioService.h"
+#include "game/core/audio/SoundSources.h"
 #include "game/core/badges/NotificationController.h"
 #include "game/core/blocks/SmallComponents.h"
 #include "game/core/boot/BootController.h"
@@ -26,19 +27,20 @@
 namespace vx::game {
 
 void RegisterCoreTypes(TypeRegistry& types) {
-    types.Add<AudioService, BuildManifestService, DialogStackService, EditorService, HapticService, LogService, MessageService,
-              NotificationService, PlayerProfileService, ResourcesService, ScreenService, UserInterfaceService, VersionService>();
+    types.Add<AudioService, BuildManifestService, DialogStackService, EditorService, HapticService, LogService,
+              MessageService, NotificationService, PlayerProfileService, ResourcesService, ScreenService,
+              UserInterfaceService, VersionService>();
     types.Add<AppSettings, BootController, ServiceInstaller, SplashFadeController, SplashScreenController>();
-    types.Add<DialogController, DialogStackRootController, DisableSelectableOnDrag, GenericPopupController, LoadHomeScreenButton,
-              NotificationController, PinToSafeArea, ScreenController, ScreenSpaceOverlayController, TransitionViewController,
-              UserInterfaceController>();
+    types.Add<DialogController, DialogStackRootController, DisableSelectableOnDrag, GenericPopupController,
+              LoadHomeScreenButton, NotificationController, PinToSafeArea, ScreenController,
+              ScreenSpaceOverlayController, TransitionViewController, UserInterfaceController>();
     types.Add<ActivateGameObjectController, AnalyticsEventTrigger, AutoFreeParticleSystemOnFinishController,
-              DisableGameObjectWhenPartilcleSystenmsFinishController, GameObjectProxyController, PoolableObjectController,
-              SetWorldRotationController>();
-    types.Add<ActorAudioData, ProjectileAudioData>();
-    types.Add<AssertController, AssertPopupController, CameraScreenCaptureComponent, CheatButtonController, CheatsScreenController,
-              DebugAnimationStateMachineBehaviour, DebugPanelController, DebugPerformanceMetricsHudController,
-              DebugSelectDungeonController>();
+              DisableGameObjectWhenPartilcleSystenmsFinishController, GameObjectProxyController,
+              PoolableObjectController, SetWorldRotationController>();
+    types.Add<ActorAudioData, ProjectileAudioData, SoundEffectSource>();
+    types.Add<AssertController, AssertPopupController, CameraScreenCaptureComponent, CheatButtonController,
+              CheatsScreenController, DebugAnimationStateMachineBehaviour, DebugPanelController,
+              DebugPerformanceMetricsHudController, DebugSelectDungeonController>();
 }
 
 } // namespace vx::game

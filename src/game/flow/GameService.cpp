@@ -53,22 +53,19 @@ void GameService::OnEnable() {
 }
 
 void GameService::Initialize() {
-    if (!m_tick.IsRunning()) m_tick = StartWorldRoutine(Tick());
+    GetOrCreateController();
+    // A full disk must not keep the player from the home screen or the tutorial.
+    Guarded("naming the player", [this] { FirstTimeInitialize(); });
+}
+
+void GameService::FirstTimeInitialize() {
     PlayerProfileData& profile = PlayerProfile();
     if (profile.m_name == PlayerProfileData().m_name) profile.m_name = Device::Name();
     GetService<PlayerProfileService>().Save(profile);
 }
 
-Routine GameService::Tick() {
-    while (true) {
-        // One failed save must not end the refills.
-        Guarded("energy refill", [this] { RefillEnergy(); });
-        co_await Seconds(1);
-    }
-}
-
 // A deadline that has just run out gives one point; one that ran out long ago gives a point for each period since.
-void GameService::RefillEnergy() {
+void GameService::Update() {
     PlayerProfileData& profile = PlayerProfile();
     profile.m_energyDeadline.Update();
     if (!profile.m_energyDeadline.HasExpired() || profile.m_energy >= PlayerProfileData::MAX_ENERGY) return;
@@ -234,9 +231,14 @@ void GameService::PlayGameBGMMusic() {
 void GameService::StopGameBGM() { GetService<AudioService>().StopBGM(); }
 
 StatusEffectController& GameService::GetStatusEffect(std::string_view key) const {
+    const Ref<StatusEffectController> effect = FindStatusEffect(key);
+    if (!effect) Fail("there is no status effect \"{}\"", key);
+    return *effect;
+}
+
+Ref<StatusEffectController> GameService::FindStatusEffect(std::string_view key) const {
     const auto found = m_statusEffects.find(key);
-    if (found == m_statusEffects.end()) Fail("there is no status effect \"{}\"", key);
-    return *found->second;
+    return found == m_statusEffects.end() ? nullptr : found->second;
 }
 
 IMatchDataProvider& GameService::MatchDataProvider() {

@@ -4,9 +4,10 @@
 #include "engine/base/Multicast.h"
 #include "engine/content/Asset.h"
 #include "engine/replication/Token.h"
-#include "engine/scene/Routine.h"
 #include "game/actors/teams/TeamModel.h"
 #include "game/core/pools/LocalPrefabPool.h"
+#include "game/core/services/ServiceWithController.h"
+#include "game/flow/GameController.h"
 #include "game/flow/modes/GameConfiguration.h"
 
 #include <map>
@@ -30,7 +31,7 @@ enum class DestroyActorReason;
 
 // The hub of a session. It starts and quits games, routes every spawn and destroy to the network or to the local pool,
 // files every actor under its team and reports its death, and refills the player's energy.
-class GameService : public Service {
+class GameService : public ServiceWithController<GameController> {
 public:
     static constexpr std::string_view FTUE_SCENE = "TEST_FTUE_Dungeon";
     static constexpr std::string_view HOME_SCENE = "Home";
@@ -39,6 +40,8 @@ public:
 
     // Starts the energy tick, once, and gives a new player the device's name.
     void Initialize();
+    // One tick of the energy refill.
+    void Update();
 
     // A client's networking already runs, so it passes false.
     void StartGame(const GameConfiguration& configuration, bool startNetworking);
@@ -92,10 +95,7 @@ public:
     // Throws for an unknown key.
     StatusEffectController& GetStatusEffect(std::string_view key) const;
     // Empty for an unknown key.
-    Ref<StatusEffectController> FindStatusEffect(std::string_view key) const {
-        const auto found = m_statusEffects.find(key);
-        return found == m_statusEffects.end() ? nullptr : found->second;
-    }
+    Ref<StatusEffectController> FindStatusEffect(std::string_view key) const;
     IMatchDataProvider& MatchDataProvider();
     PlayerProfileData& PlayerProfile();
 
@@ -120,8 +120,7 @@ private:
     void DestroyHook(GameObject& object);
     void OnActorKilled(ActorController& actor, DestroyActorReason reason);
     void OnActorDestroyed(ActorController& actor, DestroyActorReason reason);
-    Routine Tick();
-    void RefillEnergy();
+    void FirstTimeInitialize();
 
     std::vector<Ref<StatusEffectController>> m_statusEffectControllers;
     std::vector<Ref<GameModeDefinition>> m_configurationData;
@@ -135,7 +134,6 @@ private:
     TeamCollectionModel m_teams;
     LocalPrefabPool m_prefabPool{"GameLocalPrefabPool"};
     std::map<std::string, Ref<StatusEffectController>, std::less<>> m_statusEffects;
-    RoutineHandle m_tick;
     bool m_isQuitting = false;
 };
 

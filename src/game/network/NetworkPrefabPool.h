@@ -1,40 +1,33 @@
 #pragma once
 
 #include "engine/replication/NetworkListener.h"
-
-#include <deque>
+#include "game/core/pools/LocalPrefabPool.h"
 
 namespace vx::game {
 
-// Recycles the objects of entities, by name and oldest first. An idle one waits under an inactive root that outlives
-// scenes; nothing about it is reset.
+// Recycles the objects of entities, as the local pool does the others. An idle one has its entity switched off.
 class DefaultPrefabPool final : public Tracked, public IPrefabPool {
 public:
-    DefaultPrefabPool();
-
     Ref<GameObject> LoadPrefab(int templateId) override;
     GameObject& Instantiate(int templateId, Vec3 position, Quat rotation) override;
     void Destroy(GameObject& object) override;
     // Destroys every idle object.
-    void Dispose();
+    void Dispose() { m_objects.Reset(); }
 
 private:
-    Ref<GameObject> TakeIdle(const std::string& name);
-
-    Ref<GameObject> m_root;
-    std::map<std::string, std::deque<Ref<GameObject>>> m_idle;
+    LocalPrefabPool m_objects{"NetworkPrefabPoolRoot"};
 };
 
 // Holds the pool for as long as networking runs.
 class NetworkPrefabPool final : public Component {
 public:
-    DefaultPrefabPool& PrefabPool() { return m_prefabPool.value(); }
+    DefaultPrefabPool& PrefabPool() { return m_prefabPool; }
 
 private:
-    void Awake() override;
-    void OnDestroy() override { m_prefabPool->Dispose(); }
+    void Awake() override { Object().KeepAcrossScenes(); }
+    void OnDestroy() override { m_prefabPool.Dispose(); }
 
-    std::optional<DefaultPrefabPool> m_prefabPool;
+    DefaultPrefabPool m_prefabPool;
 };
 
 } // namespace vx::game

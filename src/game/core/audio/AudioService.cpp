@@ -2,18 +2,18 @@
 
 #include "engine/audio/AudioClip.h"
 #include "game/core/audio/AudioController.h"
+#include "game/core/audio/SoundSources.h"
 #include "game/core/profile/PlayerProfileService.h"
 #include "game/core/profile/SettingsRecords.h"
 
 namespace vx::game {
 
-void AudioService::Describe(TypeBuilder<AudioService>& type) { type
-.Field("m_audioMixer", &AudioService::m_audioMixer)
-.Field("m_musicAudioMixer", &AudioService::m_musicAudioMixer)
-.Field("m_3dRolloffMode", &AudioService::m_3dRolloffMode)
-.Field("m_3dMinimumDistance", &AudioService::m_3dMinimumDistance)
-.Field("m_3dMaximumDistance", &AudioService::m_3dMaximumDistance)
-;
+void AudioService::Describe(TypeBuilder<AudioService>& type) {
+    type.Field("m_audioMixer", &AudioService::m_audioMixer)
+        .Field("m_musicAudioMixer", &AudioService::m_musicAudioMixer)
+        .Field("m_3dRolloffMode", &AudioService::m_3dRolloffMode)
+        .Field("m_3dMinimumDistance", &AudioService::m_3dMinimumDistance)
+        .Field("m_3dMaximumDistance", &AudioService::m_3dMaximumDistance);
 }
 
 Ref<AudioController> AudioService::Play2D(const Ref<AudioClip>& clip, bool loop) {
@@ -23,7 +23,8 @@ Ref<AudioController> AudioService::Play2D(const Ref<AudioClip>& clip, bool loop)
     return player;
 }
 
-Ref<AudioController> AudioService::Play3D(const Ref<AudioClip>& clip, Vec3 localPosition, GameObject* parent, bool loop) {
+Ref<AudioController> AudioService::Play3D(const Ref<AudioClip>& clip, Vec3 localPosition, GameObject* parent,
+                                          bool loop) {
     if (!clip || !SoundFxEnabled()) return {};
     AudioController& player = Pool().Allocate();
     player.Object().SetParent(parent);
@@ -43,28 +44,28 @@ void AudioService::FreeAudioController(AudioController& controller) {
 
 void AudioService::PlayBGM(const Ref<AudioClip>& clip, float volume) {
     if (!clip || !MusicEnabled()) return;
-    if (!m_music) m_music = GameObject::Create("MusicAudioController").AddComponent<AudioSource>();
-    if (m_music->clip == clip && m_music->IsPlaying()) return;
+    if (!m_music) m_music = GameObject::Create("MusicAudioController").AddComponent<MusicAudioController>();
+    if (m_music->IsAudioPlaying(*clip)) return;
     StopBGM();
-    m_music->clip = clip;
-    m_music->group = m_musicAudioMixer;
-    m_music->loop = true;
-    m_music->volume = volume;
-    m_music->Play();
+    m_music->Play(*clip, m_musicAudioMixer, volume);
 }
 
 void AudioService::StopBGM() {
     if (m_music) m_music->Stop();
 }
 
-bool AudioService::SoundFxEnabled() const { return m_profileService->Load<AudioServicePlayerProfileData>().m_soundFxEnabled; }
+bool AudioService::SoundFxEnabled() const {
+    return m_profileService->Load<AudioServicePlayerProfileData>().m_soundFxEnabled;
+}
 
 void AudioService::SetSoundFxEnabled(bool enabled) {
     m_profileService->Load<AudioServicePlayerProfileData>().m_soundFxEnabled = enabled;
     m_profileService->Save<AudioServicePlayerProfileData>();
 }
 
-bool AudioService::MusicEnabled() const { return m_profileService->Load<AudioServicePlayerProfileData>().m_musicEnabled; }
+bool AudioService::MusicEnabled() const {
+    return m_profileService->Load<AudioServicePlayerProfileData>().m_musicEnabled;
+}
 
 void AudioService::SetMusicEnabled(bool enabled) {
     if (!enabled) StopBGM();

@@ -8,6 +8,7 @@ namespace vx::game {
 
 class AudioController;
 class AudioControllerPool;
+class MusicAudioController;
 class PlayerProfileService;
 
 // Plays every sound of the game: effects on pooled players, and one looping track. A missing clip, an empty bucket and
@@ -51,7 +52,7 @@ private:
     float m_3dMinimumDistance = 1;
     float m_3dMaximumDistance = 50;
     Ref<AudioControllerPool> m_pool;
-    Ref<AudioSource> m_music;
+    Ref<MusicAudioController> m_music;
 };
 
 } // namespace vx::game

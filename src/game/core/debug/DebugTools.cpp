@@ -16,28 +16,29 @@ namespace vx::game {
 namespace {
 
 // The counters start over with each session.
-std::uint64_t BitsSince(std::uint64_t bytesBefore, std::uint64_t bytes) { return (bytes - std::min(bytesBefore, bytes)) * 8; }
+std::uint64_t BitsSince(std::uint64_t bytesBefore, std::uint64_t bytes) {
+    return (bytes - std::min(bytesBefore, bytes)) * 8;
+}
 
 } // namespace
 
-void CheatButtonController::Describe(TypeBuilder<CheatButtonController>& type) { type
-.Field("m_cheatsScreen", &CheatButtonController::m_cheatsScreen)
-.Method("OnPress", &CheatButtonController::OnPress)
-;
+void CheatButtonController::Describe(TypeBuilder<CheatButtonController>& type) {
+    type.Field("m_cheatsScreen", &CheatButtonController::m_cheatsScreen)
+        .Method("OnPress", &CheatButtonController::OnPress);
 }
 
 void CheatButtonController::OnPress() {
-    if (m_cheatsScreen->GetComponent<CheatsScreenController>()) m_cheatsScreen->SetActive(!m_cheatsScreen->IsActiveSelf());
+    if (m_cheatsScreen->GetComponent<CheatsScreenController>())
+        m_cheatsScreen->SetActive(!m_cheatsScreen->IsActiveSelf());
 }
 
-void CheatsScreenController::Describe(TypeBuilder<CheatsScreenController>& type) { type
-.Field("m_skipFTUEButton", &CheatsScreenController::m_skipFTUEButton)
-.Method("OnButtonPress", &CheatsScreenController::OnButtonPress)
-.Method("SkipFTUEPressed", &CheatsScreenController::SkipFTUEPressed)
-;
+void CheatsScreenController::Describe(TypeBuilder<CheatsScreenController>& type) {
+    type.Field("m_skipFTUEButton", &CheatsScreenController::m_skipFTUEButton)
+        .Method("OnButtonPress", &CheatsScreenController::OnButtonPress)
+        .Method("SkipFTUEPressed", &CheatsScreenController::SkipFTUEPressed);
 }
 
-void CheatsScreenController::Awake() {
+void CheatsScreenController::OnEnable() {
     m_skipFTUEButton->SetActive(!m_uiService->PlayerProfileService().Load<PlayerProfileData>().m_ftueCompleted);
 }
 
@@ -45,15 +46,15 @@ void CheatsScreenController::SkipFTUEPressed() {
     auto& profile = m_uiService->PlayerProfileService().Load<PlayerProfileData>();
     if (std::exchange(profile.m_ftueCompleted, true)) return;
     m_uiService->PlayerProfileService().Save(profile);
-    m_uiService->TransitionClose([] { GetService<GameService>().QuitGame(); });
+    // Outside a game there is nothing to quit, and nobody would open the transition again.
+    if (Network::IsRunning()) m_uiService->TransitionClose([] { GetService<GameService>().QuitGame(); });
     Object().SetActive(false);
 }
 
-void DebugSelectDungeonController::Describe(TypeBuilder<DebugSelectDungeonController>& type) { type
-.Field("m_path", &DebugSelectDungeonController::m_path)
-.Field("m_textMesh", &DebugSelectDungeonController::m_textMesh)
-.Method("ChangeSelectedDungeon", &DebugSelectDungeonController::ChangeSelectedDungeon)
-;
+void DebugSelectDungeonController::Describe(TypeBuilder<DebugSelectDungeonController>& type) {
+    type.Field("m_path", &DebugSelectDungeonController::m_path)
+        .Field("m_textMesh", &DebugSelectDungeonController::m_textMesh)
+        .Method("ChangeSelectedDungeon", &DebugSelectDungeonController::ChangeSelectedDungeon);
 }
 
 void DebugSelectDungeonController::Select(int index) {
@@ -65,9 +66,8 @@ void DebugSelectDungeonController::Select(int index) {
     LogInfo("{}", dungeons[index]);
 }
 
-void DebugPerformanceMetricsHudController::Describe(TypeBuilder<DebugPerformanceMetricsHudController>& type) { type
-.Field("_text", &DebugPerformanceMetricsHudController::m_text)
-;
+void DebugPerformanceMetricsHudController::Describe(TypeBuilder<DebugPerformanceMetricsHudController>& type) {
+    type.Field("_text", &DebugPerformanceMetricsHudController::m_text);
 }
 
 Routine DebugPerformanceMetricsHudController::Measure() {
@@ -76,16 +76,15 @@ Routine DebugPerformanceMetricsHudController::Measure() {
         const std::uint64_t received = Network::BytesReceived();
         const std::uint64_t sent = Network::BytesSent();
         co_await RealSeconds(1);
-        m_text->SetText(Network::ServerConnection()
-                            ? fmt::format("Ping: {} In: {} Out: {}", Network::Ping(),
-                                          BitsSince(received, Network::BytesReceived()), BitsSince(sent, Network::BytesSent()))
-                            : std::string());
+        m_text->SetText(Network::ServerConnection() ? fmt::format("Ping: {} In: {} Out: {}", Network::Ping(),
+                                                                  BitsSince(received, Network::BytesReceived()),
+                                                                  BitsSince(sent, Network::BytesSent()))
+                                                    : std::string());
     }
 }
 
-void AssertController::Describe(TypeBuilder<AssertController>& type) { type
-.Field("m_assertPopup", &AssertController::m_assertPopup)
-;
+void AssertController::Describe(TypeBuilder<AssertController>& type) {
+    type.Field("m_assertPopup", &AssertController::m_assertPopup);
 }
 
 std::filesystem::path CameraScreenCaptureComponent::NextFile() {

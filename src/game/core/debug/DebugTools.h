@@ -27,7 +27,7 @@ public:
     void SkipFTUEPressed();
 
 private:
-    void Awake() override;
+    void OnEnable() override;
 
     ServiceRef<UserInterfaceService> m_uiService;
     Ref<GameObject> m_skipFTUEButton;

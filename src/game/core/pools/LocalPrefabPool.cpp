@@ -30,11 +30,16 @@ GameObject& LocalPrefabPool::Instantiate(const GameObject& prefab, Vec3 position
 }
 
 void LocalPrefabPool::Destroy(GameObject& instance) {
-    if (m_root && instance.Parent() == m_root) return;
+    if (m_free.contains(instance.Name())) return Adopt(instance);
+    // Out of sight all the same, but never handed out.
     instance.SetParent(&Root(), PoseToKeep(instance));
-    const auto free = m_free.find(instance.Name());
-    if (free == m_free.end()) Fail("{} did not come from {}", instance.Name(), m_name);
-    free->second.emplace_back(instance);
+    Fail("{} did not come from {}", instance.Name(), m_name);
+}
+
+void LocalPrefabPool::Adopt(GameObject& object) {
+    if (m_root && object.Parent() == m_root) return;
+    object.SetParent(&Root(), PoseToKeep(object));
+    m_free[object.Name()].emplace_back(object);
 }
 
 void LocalPrefabPool::Reset() {

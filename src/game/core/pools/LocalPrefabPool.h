@@ -21,6 +21,8 @@ public:
     GameObject& InstantiateInPlace(const GameObject& prefab, GameObject& parent);
     // Gives an instance back. Throws for a name that the pool has not handed out since its last reset.
     void Destroy(GameObject& instance);
+    // The same for an object of any name.
+    void Adopt(GameObject& object);
     // Destroys the free instances and forgets all names.
     void Reset();
 

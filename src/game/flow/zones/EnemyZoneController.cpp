@@ -42,6 +42,7 @@ void EnemyZoneController::OnActivated() {
 
     m_seed = TakeSavedSeed();
     if (!m_seed) m_seed = Random::Range(0, Count(m_enemiesPrefab));
+    LogInfo("Enemy Seed: {}", *m_seed);
     if (const Ref<GameObject> group = m_enemiesPrefab[*m_seed]) {
         m_hasSpawned = true;
         m_enemiesInstance = m_gameService->InstantiateGameObject(*group, Object());

@@ -4,6 +4,8 @@
 #include "engine/physics/Collider.h"
 #include "game/actors/ActorController.h"
 #include "game/behaviour/BehaviourTreeController.h"
+#include "game/core/blocks/GameObjectExtensions.h"
+#include "game/core/services/LogService.h"
 #include "game/flow/zones/ZoneBoundingVolumeController.h"
 #include "game/flow/zones/ZoneConnections.h"
 #include "game/flow/zones/ZoneService.h"
@@ -23,6 +25,10 @@ bool Faces(const GameObject& anchor, ConnectionDirection direction) {
     case ConnectionDirection::West: return near(-RIGHT);
     default: return false;
     }
+}
+
+void Log(std::string_view what, const ZoneController& zone) {
+    GetService<LogService>().LogFormat("Zone", "Zone {}: {}", what, FullGameObjectPath(zone.Object()));
 }
 
 } // namespace
@@ -83,6 +89,7 @@ void ZoneController::Terminate() {
 
 void ZoneController::ActivateZone() {
     m_zoneService->OnZoneActivating(*this);
+    Log("activated", *this);
     DeactivateConnections();
     ActivatedEvent();
     m_active = true;
@@ -92,11 +99,13 @@ void ZoneController::DeactivateZone() {
     m_boundingVolume->SetEnabled(false);
     m_zoneService->OnZoneDeactivating();
     m_active = false;
+    Log("deactivated", *this);
     ActivateConnections();
     DeactivatedEvent();
 }
 
 void ZoneController::CompleteZone() {
+    Log("completed", *this);
     CompletedEvent(*this);
     ActivateConnections();
     if (m_completedBehaviourTree) m_completedBehaviourTree->StartBehaviourTree();

@@ -1,0 +1,17 @@
+#include "game/flow/GameController.h"
+
+#include "game/flow/GameService.h"
+
+namespace vx::game {
+
+void GameController::SetService(Service& service) { m_gameService = dynamic_cast<GameService*>(&service); }
+
+Routine GameController::UpdateGameService() {
+    while (m_gameService) {
+        // One failed save must not end the refills.
+        Guarded(*this, [this] { m_gameService->Update(); });
+        co_await Seconds(1);
+    }
+}
+
+} // namespace vx::game
