@@ -88,7 +88,7 @@ Routine AdjustDistance::ApplyDistance() {
 }
 
 void CenterCameraOnZoneController::Describe(TypeBuilder<CenterCameraOnZoneController>& type) {
-    type.Field("m_margin", &CenterCameraOnZoneController::m_margin);
+    type.Field("m_margin", &CenterCameraOnZoneController::m_margin).Field("m_lead", &CenterCameraOnZoneController::m_lead);
 }
 
 void CenterCameraOnZoneController::LateUpdate() {
@@ -96,10 +96,12 @@ void CenterCameraOnZoneController::LateUpdate() {
     const Ref<ZoneController> zone = m_zoneService->CurrentZone();
     if (!target || !zone) return;
     const Bounds box = zone->BoundingVolume().Collider().WorldBounds();
-    const float slack = std::max(box.Size().x / 2 - m_margin, 0.0f);
-    const float aside = target->Position().x - box.Center().x;
-    const float held = std::clamp(std::clamp(aside, -slack, slack) - aside, -m_margin, m_margin);
-    GetComponent<CameraFraming>()->offset.x = held * (1 - SideDoorPull(*zone, target->Position()));
+    const Vec3 slack = glm::max(box.Size() / 2.0f - m_margin, 0.0f);
+    const Vec3 aside = target->Position() - box.Center();
+    const Vec3 heldBack = glm::clamp(glm::clamp(aside, -slack, slack) - aside, -m_margin, m_margin);
+    // It never hangs back behind the players, or they would walk into the next room blind.
+    const float ahead = std::max(heldBack.z + m_lead, 0.0f);
+    GetComponent<CameraFraming>()->offset = {heldBack.x * (1 - SideDoorPull(*zone, target->Position())), 0, ahead};
 }
 
 void ListenerFollow::Describe(TypeBuilder<ListenerFollow>& type) {
