@@ -45,7 +45,7 @@ void Bot::Play() {
     if (!dialogs.empty()) {
         LiftThumb();
         AnswerDialog(*dialogs.back());
-    } else if (hero && hero->IsAlive() && hero->IsInputAttached()) {
+    } else if (hero && hero->IsAlive() && hero->IsInputAttached() && Thumb::HasStick()) {
         Fight(*hero, std::max(sinceLastLook, THINKING_SECONDS));
     } else {
         LiftThumb();
@@ -79,9 +79,7 @@ void Bot::Fight(ActorController& hero, float secondsSinceLastLook) {
     Steer(ChooseHeading(hero, goal));
 
     const bool hasSpecial = hero.SpecialMove() && hero.SpecialMove()->CanUse();
-    // The tutorial takes the stick away until the special has been tried.
-    const bool isTold = !Thumb::HasStick() && Scenes::Current() == GameService::FTUE_SCENE;
-    if (hasSpecial && (isTold || (!goal && IsHardFight())) && Time::Now() > m_lastSpecial + SECONDS_BETWEEN_SPECIALS) {
+    if (hasSpecial && !goal && IsHardFight() && Time::Now() > m_lastSpecial + SECONDS_BETWEEN_SPECIALS) {
         m_lastSpecial = Time::Now();
         Tap("SpecialButton");
     }
