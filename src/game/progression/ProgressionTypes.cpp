@@ -1,6 +1,10 @@
 #include "engine/content/TypeRegistry.h"
 #include "game/Types.h"
 #include "game/progression/XPData.h"
+#include "game/progression/equipment/EquipmentInfoDialog.h"
+#include "game/progression/equipment/EquipmentScreenController.h"
+#include "game/progression/equipment/ItemStands.h"
+#include "game/progression/equipment/ItemWidgets.h"
 #include "game/progression/inventory/CharacterService.h"
 #include "game/progression/inventory/EquipSlotData.h"
 #include "game/progression/inventory/InventoryService.h"
@@ -14,6 +18,8 @@
 #include "game/progression/results/LootRewardScreenController.h"
 #include "game/progression/results/PlayerLevelBarController.h"
 #include "game/progression/talents/TalentService.h"
+#include "game/progression/talents/TalentsScreenController.h"
+#include "game/progression/talents/TalentsUpgradePopupController.h"
 
 namespace vx::game {
 
@@ -25,7 +31,8 @@ void RegisterProgressionTypes(TypeRegistry& types) {
               LootPickupTextController>();
     types.Add<ShopGameModeFeature, ShopKillBar, XPData>();
     types.Add<CharacterData, LootButtonController, LootRewardScreenController, PlayerLevelBarController>();
-    types.Add<TalentArrayData, TalentService>();
+    types.Add<TalentArrayData, TalentButtonController, TalentService, TalentsScreenController, TalentsUpgradePopupController>();
+    types.Add<EquipItemRenderTargetController, EquipRenderTargetController, EquipmentEntryUIController, EquipmentInfoDialog, EquipmentScreenController, EquipmentSlotController, InventoryGridAdapter>();
     RegisterMerchantTypes(types);
 }
 

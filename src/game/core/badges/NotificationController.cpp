@@ -10,12 +10,11 @@ constexpr float TWEEN_DURATION_TIME = 1;
 
 } // namespace
 
-void NotificationController::Describe(TypeBuilder<NotificationController>& type) { type
-.Field("m_notificationId", &NotificationController::m_notificationId)
-.Field("m_notificationInstance", &NotificationController::m_notificationInstance)
-.Method("Show", &NotificationController::Show)
-.Method("Hide", &NotificationController::Hide)
-;
+void NotificationController::Describe(TypeBuilder<NotificationController>& type) {
+    type.Field("m_notificationId", &NotificationController::m_notificationId)
+        .Field("m_notificationInstance", &NotificationController::m_notificationInstance)
+        .Method("Show", &NotificationController::Show)
+        .Method("Hide", &NotificationController::Hide);
 }
 
 void NotificationController::StartTweens() {
@@ -33,9 +32,13 @@ void NotificationController::Awake() {
 }
 
 void NotificationController::OnStateChanged(NotificationId id, bool state) {
-    if (id != m_notificationId || !m_notificationInstance || m_notificationInstance->IsActiveSelf() == state) return;
-    m_notificationInstance->SetActive(state);
-    state ? StartTweens() : KillTweens();
+    if (id == m_notificationId) SetShown(state);
+}
+
+void NotificationController::SetShown(bool shown) {
+    if (!m_notificationInstance || m_notificationInstance->IsActiveSelf() == shown) return;
+    m_notificationInstance->SetActive(shown);
+    shown ? StartTweens() : KillTweens();
 }
 
 } // namespace vx::game

@@ -17,6 +17,8 @@ public:
 
     void Show() { m_notificationService->SetState(m_notificationId, true); }
     void Hide() { m_notificationService->SetState(m_notificationId, false); }
+    // Shows or hides the badge, and leaves the flag alone.
+    void SetShown(bool shown);
     void StartTweens();
     void KillTweens();
 

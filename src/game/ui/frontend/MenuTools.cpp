@@ -52,4 +52,17 @@ void ScaleIn(GameObject& object) {
     tween::Scale(object, Vec3(1), SCALE_IN_TRANSITION_TIME).From(Vec3(0));
 }
 
+void RotateIn(GameObject& tile, float delay) {
+    constexpr float SECONDS = 0.1f;
+    tween::Stop(tile);
+    tween::LocalRotate(tile, Vec3(0), SECONDS).From(Vec3(0, -90, 0)).SetDelay(delay).SetEase(Ease::InSine);
+}
+
+void FlyIn(GameObject& frame, const GameObject& opener) {
+    constexpr float SECONDS = 0.1f;
+    tween::Stop(frame);
+    tween::LocalMove(frame, Vec3(0), SECONDS).From(frame.Parent()->ToLocal(opener.Position()));
+    tween::Scale(frame, Vec3(1), SECONDS).From(Vec3(0));
+}
+
 } // namespace vx::game

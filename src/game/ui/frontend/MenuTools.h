@@ -35,5 +35,9 @@ void ShowPopup(std::string title, std::string message, std::function<void()> con
 void ShowGameMessage(GameObject& anchor, std::string text, float seconds = 1);
 // Shows the object, and grows it from nothing.
 void ScaleIn(GameObject& object);
+// Turns a tile to face the player, like a card.
+void RotateIn(GameObject& tile, float delay);
+// Grows a dialog's frame out of the widget that opened it, into the middle of the screen.
+void FlyIn(GameObject& frame, const GameObject& opener);
 
 } // namespace vx::game
