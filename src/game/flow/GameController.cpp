@@ -8,8 +8,7 @@ void GameController::SetService(Service& service) { m_gameService = dynamic_cast
 
 Routine GameController::UpdateGameService() {
     while (m_gameService) {
-        // One failed save must not end the refills.
-        Guarded(*this, [this] { m_gameService->Update(); });
+        m_gameService->Update();
         co_await Seconds(1);
     }
 }

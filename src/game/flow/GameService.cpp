@@ -54,8 +54,7 @@ void GameService::OnEnable() {
 
 void GameService::Initialize() {
     GetOrCreateController();
-    // A full disk must not keep the player from the home screen or the tutorial.
-    Guarded("naming the player", [this] { FirstTimeInitialize(); });
+    FirstTimeInitialize();
 }
 
 void GameService::FirstTimeInitialize() {
@@ -103,7 +102,7 @@ void GameService::JoinSession(const Session& session) {
 void GameService::QuitGame() {
     if (const auto banners = GetService<UserInterfaceService>().DynamicMessageController())
         banners->ClearMessageQueue();
-    if (!Network::IsRunning() || m_isQuitting) return;
+    if (!Network::IsRunning()) return;
     m_isQuitting = true;
     Network::Shutdown();
 }

@@ -1,9 +1,14 @@
 #include "engine/audio/AudioClip.h"
+#include "engine/content/Scenes.h"
+#include "engine/platform/Device.h"
+#include "engine/replication/Network.h"
 #include "game/core/audio/AudioController.h"
 #include "game/core/audio/AudioService.h"
 #include "game/core/badges/NotificationService.h"
+#include "game/core/boot/Splash.h"
 #include "game/core/debug/DebugOptions.h"
 #include "game/core/feedback/AnalyticsService.h"
+#include "game/core/feedback/HapticService.h"
 #include "game/core/profile/PlayerProfileService.h"
 #include "game/core/ui/GenericPopupController.h"
 #include "game/core/ui/ScreenService.h"
@@ -145,6 +150,63 @@ TEST_F(InterfaceTest, TheDebugPanelChangesTheProfileAndThePreferences) {
     EXPECT_EQ(Profile().m_coins, 500);
     EXPECT_FALSE(DebugOptions::Current().ShowHud());
     EXPECT_TRUE(DebugOptions::Current().ShowJoystick());
+}
+
+TEST_F(InterfaceTest, TheCheatsScreenSkipsTheTutorialAndSwitchesNetworking) {
+    Launch("Boot");
+    Do("wait 5 TEST_FTUE_Dungeon");
+    StepSeconds(3);
+    Do("key F1");
+    StepFrames(2);
+    Do("tap CheatButton");
+    Do("wait 1 Selected Dungeon: N/A");
+    Do("tap SelectedDungeon");
+    Do("wait 1 Selected Dungeon: Linear");
+    Do("tap SkipFTUEButton");
+    Do("wait 5 Home");
+    EXPECT_TRUE(Profile().m_ftueCompleted);
+
+    StepSeconds(2);
+    Do("tap CheatButton");
+    EXPECT_ANY_THROW(Do("tap SkipFTUEButton"));
+    Do("tap StartSinglePlayer");
+    EXPECT_TRUE(StepUntil(3, [] { return Scenes::Current() != "Home"; })) << "the last game's scene is played again";
+    StepSeconds(3);
+    Do("tap ShutDown");
+    Do("wait 5 Home");
+    EXPECT_FALSE(Network::IsRunning());
+}
+
+TEST_F(InterfaceTest, TheSplashFadeClearsOnceAndComesBack) {
+    using enum SplashFadeController::State;
+    auto& fade = *Spawn(R"({"base": "@templates/ui/root/SplashFade"})", &Ui().ScreenParent())
+                      .GetComponent<SplashFadeController>();
+    Do(fmt::format("wait 1 Version {}", Application::Version()));
+    fade.FadeInIfRequired();
+    StepSeconds(0.9);
+    EXPECT_EQ(fade.CurrentState(), FadingIn);
+    StepSeconds(0.2);
+    fade.FadeInIfRequired();
+    EXPECT_EQ(fade.CurrentState(), FadedIn);
+
+    bool back = false;
+    fade.FadeOut([&] { back = true; });
+    StepSeconds(1.1);
+    EXPECT_TRUE(back);
+    EXPECT_EQ(fade.CurrentState(), FadedOut);
+}
+
+TEST_F(InterfaceTest, HapticPulsesDifferByKindAndFollowTheSetting) {
+    Tracked listener;
+    std::vector<float> strengths;
+    Device::Current().RumbleRequested.Add(&listener, [&](float strength, float) { strengths.push_back(strength); });
+    for (const auto type : {HapticType::LightImpact, HapticType::None, HapticType::HeavyImpact}) {
+        Ui().HapticService().TriggerHaptic(type);
+    }
+    Profile().m_hapticEnabled = false;
+    Ui().HapticService().TriggerHaptic(HapticType::Success);
+    ASSERT_EQ(strengths.size(), 2u);
+    EXPECT_LT(strengths[0], strengths[1]);
 }
 
 } // namespace

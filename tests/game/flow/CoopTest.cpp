@@ -1,6 +1,8 @@
 #include "CoopTest.h"
 
+#include "engine/ui/Text.h"
 #include "game/core/ui/DialogStackService.h"
+#include "game/core/ui/UserInterfaceService.h"
 #include "game/flow/modes/GameModeDefinition.h"
 #include "game/network/NetworkService.h"
 
@@ -84,6 +86,19 @@ TEST_F(CoopTest, AGuestWhoLosesTheHostAfterTheEndGoesHome) {
     EXPECT_TRUE(Play(15, IsHome));
     Play(1);
     EXPECT_FALSE(Network::IsRunning());
+}
+
+TEST_F(CoopTest, AGuestSeesItsTrafficAndWhoHasGivenUp) {
+    Host(2);
+    Driver& guest = Join();
+    auto& ui = GetService<UserInterfaceService>();
+    const auto label = Instantiate(*ui.DebugPerformanceMetricsHud(), &ui.HudParent()).GetComponent<Text>();
+    Play(1.5);
+    EXPECT_THAT(label->GetText(), testing::MatchesRegex("Ping: [0-9.e-]+ In: [1-9][0-9]* Out: [1-9][0-9]*"));
+
+    GiveUp(*driver);
+    guest.App().MakeCurrent();
+    EXPECT_EQ(GetService<NetworkService>().PlayersWithGameOver(), 1);
 }
 
 } // namespace

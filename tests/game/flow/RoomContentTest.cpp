@@ -1,14 +1,20 @@
 #include "FlowTest.h"
 
 #include "engine/camera/CameraRig.h"
+#include "engine/render/Camera.h"
+#include "game/combat/buffs/StatusEffectController.h"
+#include "game/core/audio/AudioService.h"
+#include "game/core/audio/SoundSources.h"
 #include "game/flow/camera/CameraController.h"
 #include "game/flow/camera/CameraService.h"
+#include "game/flow/hazards/ExplodingBarrelController.h"
 #include "game/flow/hazards/Traps.h"
 #include "game/flow/scripting/IKey.h"
 #include "game/flow/scripting/NetworkTriggers.h"
 #include "game/flow/scripting/SwitchController.h"
 #include "game/flow/spawning/EnemySpawners.h"
 #include "game/flow/zones/ZoneBoundingVolumeController.h"
+#include "game/progression/loot/LootService.h"
 
 namespace vx::game {
 namespace {
@@ -167,6 +173,45 @@ TEST_F(RoomContentTest, TheZoneBoxAndTheCameraFollowTheNewActorAfterADeath) {
     AwaitMatch();
     Die();
     EXPECT_FALSE(CameraRig::Live());
+}
+
+TEST_F(RoomContentTest, ATappedBarrelBlowsUpAndIsHeardUnlessSoundIsOff) {
+    StartWith("");
+    for (const bool sound : {true, false}) {
+        GetService<AudioService>().SetSoundFxEnabled(sound);
+        // On the middle of the screen, where a tap without a target lands.
+        const Ray sight = Camera::Main()->ScreenPointToRay(Camera::Main()->PixelSize() / 2.0f);
+        const Vec3 spot = sight.origin - sight.direction * (sight.origin.y / sight.direction.y);
+        Game().InstantiateGameObject(*Content::FindTemplate("ExplodingBarrel"), spot, {});
+        StepFrames(2);
+        Do("tap");
+        StepFrames(2);
+        EXPECT_TRUE(FindComponents<ExplodingBarrelController>().empty());
+        EXPECT_EQ(FindComponents<SoundEffectSource>().at(0)->IsPlaying(), sound);
+        StepSeconds(4);
+    }
+}
+
+TEST_F(RoomContentTest, CurrencyPilesPayWhoeverWalksOverThem) {
+    StartWith("");
+    Game().InstantiateGameObject(*Content::FindTemplate("Consumable_Coins"), {0, 0, 6}, {});
+    Game().InstantiateGameObject(*Content::FindTemplate("Consumable_AdventureCoins"), {0, 0, 9}, {});
+    WalkNorthTo(12);
+    StepSeconds(1);
+    GetService<LootService>().CollectAll();
+    EXPECT_EQ(Player().Coins, GetService<LootService>().CoinsAmount("Pile"));
+    EXPECT_GT(Player().AdventureCoins, 0);
+}
+
+TEST_F(RoomContentTest, EveryStatusEffectIsFoundByItsKey) {
+    Launch();
+    const auto paths = Content::List("templates/status");
+    ASSERT_FALSE(paths.empty());
+    for (const std::string& path : paths) {
+        const auto effect =
+            Content::FindTemplate(std::filesystem::path(path).stem().string())->GetComponent<StatusEffectController>();
+        EXPECT_EQ(&Game().GetStatusEffect(effect->Key()), effect.Get()) << path;
+    }
 }
 
 } // namespace

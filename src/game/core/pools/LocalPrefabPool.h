@@ -19,7 +19,7 @@ public:
     GameObject& Instantiate(const GameObject& prefab, Vec3 position, Quat rotation = {});
     // Reused or new, the instance has the template's local pose by the time it is enabled.
     GameObject& InstantiateInPlace(const GameObject& prefab, GameObject& parent);
-    // Gives an instance back. Throws for a name that the pool has not handed out since its last reset.
+    // Gives an instance back. Throws for a name that the pool has never handed out.
     void Destroy(GameObject& instance);
     // The same for an object of any name.
     void Adopt(GameObject& object);
