@@ -33,5 +33,19 @@ TEST_P(EnemyTest, HurtsAPlayerWhoStandsAboutAndCanBeKilled) {
 
 INSTANTIATE_TEST_SUITE_P(, EnemyTest, testing::ValuesIn(Fighters()), [](const auto& test) { return test.param; });
 
+class SkirmisherTest : public EnemyTest {};
+
+TEST_P(SkirmisherTest, ChangesPlaceInPlainViewOfThePlayer) {
+    StartMatch();
+    Hero().Input()->SetShootingEnabled(false);
+    const Vec3 start{0, 0, 9};
+    const GameObject& enemy = SpawnEnemy(GetParam(), start).Object();
+    EXPECT_TRUE(StepUntil(8, [&] { return Distance(Flat(enemy.Position()), start) > 1; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(, SkirmisherTest,
+                         testing::Values("EnemyMohawkGirl", "EnemyPolice01", "EnemyJetpacker", "EnemyCritter", "BossEnemySnakeBojo"),
+                         [](const auto& test) { return test.param; });
+
 } // namespace
 } // namespace vx::game

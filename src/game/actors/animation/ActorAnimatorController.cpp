@@ -86,6 +86,7 @@ void ActorAnimatorController::SetAnimation(bool isTrigger, const std::string& id
 }
 
 void ActorAnimatorController::BindWeapon(IWeapon& weapon) {
+    UseClipsFor(weapon);
     weapon.FireRequest.AddUnique(this, &ActorAnimatorController::OnFireRequest);
     weapon.CancelFireRequest.AddUnique(this, &ActorAnimatorController::CancelHeldAttack);
 }
@@ -121,11 +122,14 @@ void ActorAnimatorController::FireSpecial() {
 }
 
 void ActorAnimatorController::OnAttachmentAdded(GameObject& attachment) {
-    const auto weapon = attachment.GetComponent<IWeapon>();
-    if (!weapon || m_overrideAnimators.empty()) return;
-    const auto overrides = m_overrideAnimators.find(weapon->AnimationName());
+    if (const auto weapon = attachment.GetComponent<IWeapon>()) UseClipsFor(*weapon);
+}
+
+void ActorAnimatorController::UseClipsFor(const IWeapon& weapon) {
+    if (m_overrideAnimators.empty()) return;
+    const auto overrides = m_overrideAnimators.find(weapon.AnimationName());
     if (overrides == m_overrideAnimators.end()) {
-        return LogWarning("Animation override controller not found {}", weapon->AnimationName());
+        return LogWarning("Animation override controller not found {}", weapon.AnimationName());
     }
     m_animator->overrides = overrides->second;
 }

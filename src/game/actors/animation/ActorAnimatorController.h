@@ -39,6 +39,7 @@ private:
     void CancelHeldAttack();
     void MatchAttackSpeed(float clipSeconds);
     void OnAttachmentAdded(GameObject& attachment);
+    void UseClipsFor(const IWeapon& weapon);
     void OnHitPointsChanged(float current, float previous, float maximum);
     void OnStateEnter(const AnimatorStateInfo& state);
     void OnStateExit(const AnimatorStateInfo& state);

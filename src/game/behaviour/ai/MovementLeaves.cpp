@@ -86,18 +86,20 @@ void WanderAiBehaviourTreeNode::Describe(TypeBuilder<WanderAiBehaviourTreeNode>&
         .Field("m_minimumRadius", &WanderAiBehaviourTreeNode::m_minimumRadius)
         .Field("m_maximumRadius", &WanderAiBehaviourTreeNode::m_maximumRadius)
         .Field("m_minimumDelay", &WanderAiBehaviourTreeNode::m_minimumDelay)
-        .Field("m_maximumDelay", &WanderAiBehaviourTreeNode::m_maximumDelay);
+        .Field("m_maximumDelay", &WanderAiBehaviourTreeNode::m_maximumDelay)
+        .Field("m_heedlessSeconds", &WanderAiBehaviourTreeNode::m_heedlessSeconds);
 }
 
 BehaviourReturnStatus WanderAiBehaviourTreeNode::OnEnterBehaviour() {
     m_target = Actor().Movement()->GetRandomMovablePositionInRoom(Actor().Object().Position(), m_minimumRadius,
                                                                   m_maximumRadius);
+    m_heedlessEnd = Time::Now() + m_heedlessSeconds;
     m_delayEnd.reset();
     return OnEvaluate();
 }
 
 BehaviourReturnStatus WanderAiBehaviourTreeNode::OnEvaluate() {
-    if (const Ref<ActorController> enemy = VisibleEnemy()) {
+    if (const Ref<ActorController> enemy = VisibleEnemy(); enemy && Time::Now() >= m_heedlessEnd) {
         Actor().StopMovement();
         return Report(Success, "Stopped because of line of sight to {}", enemy->Object().Name());
     }

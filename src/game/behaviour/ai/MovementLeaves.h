@@ -33,7 +33,8 @@ private:
     bool m_break = false;
 };
 
-// Walks to a random spot nearby and idles there for a moment. Seeing an enemy ends it at once.
+// Walks to a random spot nearby and idles there for a moment. Seeing an enemy ends it, though not during
+// the first m_heedlessSeconds: that lets a fighter change its place in plain view.
 class WanderAiBehaviourTreeNode final : public AiBehaviourTreeNode {
 public:
     static void Describe(TypeBuilder<WanderAiBehaviourTreeNode>& type);
@@ -45,7 +46,9 @@ private:
     float m_minimumDistanceTreshold = 0.5f;
     float m_minimumRadius = 2, m_maximumRadius = 5;
     float m_minimumDelay = 1, m_maximumDelay = 3;
+    float m_heedlessSeconds = 0;
     Vec3 m_target;
+    double m_heedlessEnd = 0;
     std::optional<double> m_delayEnd;
 };
 
