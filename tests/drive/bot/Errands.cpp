@@ -102,7 +102,7 @@ Ref<GameObject> Errands::ThingToVisit(const ActorController& hero) const {
         const bool isStation = thing->As<ShopSupplyDropController>();
         const bool isLock = thing->As<KeyColliderTrigger>() && hero.GetComponentInChildren<IKey>();
         const bool wanted =
-            isKey ? hero.CanPickup() && !m_leavesKeys : (isChest || isLoose || isStation || isLock) && isHere(*thing);
+            isKey ? hero.CanPickup() && !m_leavesKeys : isLock || ((isChest || isLoose || isStation) && isHere(*thing));
         if (wanted && IsWorthAVisit(hero, thing->Object())) things.emplace_back(thing->Object());
     }
     const auto distance = [&](const GameObject* thing) {

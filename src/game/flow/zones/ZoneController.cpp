@@ -100,6 +100,7 @@ void ZoneController::DeactivateZone() {
     m_zoneService->OnZoneDeactivating();
     m_active = false;
     Log("deactivated", *this);
+    m_wasLeft = true;
     ActivateConnections();
     DeactivatedEvent();
 }

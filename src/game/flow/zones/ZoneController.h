@@ -28,6 +28,8 @@ public:
     int ZoneID() const { return m_zoneID; }
     ZoneType ZoneControllerType() const { return m_zoneType; }
     bool Active() const { return m_active; }
+    // Whether the players have been here and gone on before. A dungeon with side rooms leads them back.
+    bool WasLeft() const { return m_wasLeft; }
     ZoneBoundingVolumeController& BoundingVolume() const { return *m_boundingVolume; }
     const std::vector<Ref<ActorController>>& ActorsInZone() const;
     Vec3 Center() const;
@@ -83,6 +85,7 @@ private:
     std::vector<Ref<ZoneConnectionAnchorController>> m_anchors;
     DoorList m_connections;
     bool m_active = false;
+    bool m_wasLeft = false;
 };
 
 } // namespace vx::game

@@ -149,7 +149,7 @@ void HUDEnemiesRemainingGuide::ShowEnemyCount(DynamicMessageType type, DynamicMe
 void HUDEnemiesRemainingGuide::OnZoneCompleted(ZoneController& zone) {
     zone.CompletedEvent.RemoveAll(this);
     const ZoneType type = zone.ZoneControllerType();
-    if (type == ZoneType::SPAWN || type == ZoneType::HEALING || type == ZoneType::CORRIDOR) return;
+    if (type == ZoneType::SPAWN || type == ZoneType::HEALING || type == ZoneType::CORRIDOR || zone.WasLeft()) return;
     if (type == ZoneType::BOSS) Banners().ShowMessage(VICTORY);
     Banners().ShowMessage(m_perfectStage ? ROOM_PERFECTED : LEVEL_CLEAR);
 }
