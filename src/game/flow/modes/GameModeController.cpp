@@ -41,7 +41,8 @@ constexpr double HOST_LINGER_SECONDS = 10;
 // The number of the room that the door leads to. A door is made by the earlier of its zones, which is its "next" one.
 void SetDoorText(const ZoneConnectionController& connection, DoorTextController& text) {
     const int behind = connection.NextZone()->ZoneID();
-    const int ahead = behind == NO_ZONE_ID ? connection.PreviousZone()->ZoneID() : behind + 1;
+    const int beyond = connection.PreviousZone()->ZoneID();
+    const int ahead = beyond == NO_ZONE_ID && behind != NO_ZONE_ID ? behind + 1 : beyond;
     if (ahead != NO_ZONE_ID) text.SetText(std::to_string(ahead));
     if (connection.HasDoorString("GameExit")) text.SetText("End");
 }
