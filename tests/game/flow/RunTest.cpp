@@ -26,7 +26,7 @@ TEST_F(RunTest, AFirstStartLeadsIntoTheTutorial) {
     AwaitMatch();
     EXPECT_EQ(Scenes::Current(), GameService::FTUE_SCENE);
     EXPECT_EQ(Player().Lives, UNLIMITED_LIVES);
-    EXPECT_EQ(Do("state")["zone"].Integer(), 0);
+    EXPECT_EQ(Zones().ActiveZone(), Zones().SpawnZone());
     Do("quit");
     EXPECT_FALSE(Store().Exists<MatchProfileData>());
 }
