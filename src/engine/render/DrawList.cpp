@@ -7,8 +7,9 @@
 namespace vx {
 namespace {
 
-constexpr float HIT_FLASH_SECONDS = 0.2f;
-constexpr float HIT_FLASH_STRENGTH = 0.9f;
+// Short, so that whoever is under steady fire is still seen in their own colours most of the time.
+constexpr float HIT_FLASH_SECONDS = 0.12f;
+constexpr float HIT_FLASH_STRENGTH = 0.75f;
 constexpr float RIPPLE_SECONDS = 0.45f;
 
 // What stays below this height receives shadows, if it is also flat or wide: a floor or a marking, but not a foot.
