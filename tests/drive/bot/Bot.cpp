@@ -17,6 +17,7 @@ namespace {
 constexpr float THINKING_SECONDS = 0.1f;
 constexpr float FORESIGHT_SECONDS = 0.6f;
 constexpr float STRIDE = 1.8f;
+constexpr float SECONDS_UNTIL_WEDGED = 5;
 constexpr int HEADINGS = 16;
 constexpr float SECONDS_BETWEEN_SPECIALS = 12;
 
@@ -90,6 +91,8 @@ Vec3 Bot::ChooseHeading(const ActorController& hero, std::optional<Vec3> goal) c
     const Vec3 here = Flat(hero.Object().Position());
     const float speed = hero.ActorDataModifier().Speed();
     const NavPath way = goal ? WayTo(here, *goal) : NavPath{};
+    // A stride that clips a door post passes for straight, and gets nowhere. The way itself always leads round.
+    if (m_boldness > SECONDS_UNTIL_WEDGED && way.corners.size() > 2) return Normalized(Flat(way.corners[1]) - here);
     const float caution = 12 / (1 + m_boldness * m_boldness / 4);
     const auto cost = [&](Vec3 to) {
         const float detour = goal ? WayTo(to, *goal).Length() : to == here ? 0 : 1;
