@@ -63,12 +63,15 @@ void GameService::FirstTimeInitialize() {
     GetService<PlayerProfileService>().Save(profile);
 }
 
-// A deadline that has just run out gives one point; one that ran out long ago gives a point for each period since.
 void GameService::Update() {
     PlayerProfileData& profile = PlayerProfile();
     profile.m_energyDeadline.Update();
-    if (!profile.m_energyDeadline.HasExpired() || profile.m_energy >= PlayerProfileData::MAX_ENERGY) return;
+    if (profile.m_energyDeadline.HasExpired() && profile.m_energy < PlayerProfileData::MAX_ENERGY) RefreshEnergy();
+}
 
+// A deadline that has just run out gives one point; one that ran out long ago gives a point for each period since.
+void GameService::RefreshEnergy() {
+    PlayerProfileData& profile = PlayerProfile();
     const std::chrono::seconds period(PlayerProfileData::NUM_SECONDS_PER_ENERGY);
     const auto periods = (Deadline::Now() - profile.m_energyDeadline.ExpiryDate()) / period;
     const auto points = std::clamp<std::int64_t>(periods, 1, PlayerProfileData::MAX_ENERGY);

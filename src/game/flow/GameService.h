@@ -121,6 +121,7 @@ private:
     void OnActorKilled(ActorController& actor, DestroyActorReason reason);
     void OnActorDestroyed(ActorController& actor, DestroyActorReason reason);
     void FirstTimeInitialize();
+    void RefreshEnergy();
 
     std::vector<Ref<StatusEffectController>> m_statusEffectControllers;
     std::vector<Ref<GameModeDefinition>> m_configurationData;

@@ -27,10 +27,10 @@ void MatchController::OnDisable() {
 
 void MatchController::Attached() {
     m_matchEnded = false;
-    StartRoutine(AnnounceStart());
+    StartRoutine(MatchRoutine());
 }
 
-Routine MatchController::AnnounceStart() {
+Routine MatchController::MatchRoutine() {
     co_await EndOfFrame();
     MatchStarted(*this);
 }

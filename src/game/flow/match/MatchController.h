@@ -54,7 +54,7 @@ private:
     void OnEvent(const EndMatchEvent& event) override;
     void OnEntityAttached(NetworkEntity& entity);
     void OnEntityDetached(NetworkEntity& entity);
-    Routine AnnounceStart();
+    Routine MatchRoutine();
     PlayerList PlayersWhoseGameOverIs(bool gameOver) const;
 
     ServiceRef<GameService> m_gameService;

@@ -29,6 +29,8 @@ std::map<int, std::string> GetLoadoutData() {
     return loadout;
 }
 
+std::string GetModifierData() { return GetService<TalentService>().ModifierService().ToJson(); }
+
 } // namespace
 
 void MatchPlayerController::Describe(TypeBuilder<MatchPlayerController>& type) {
@@ -93,14 +95,15 @@ InstantiateActorProtocolToken MatchPlayerController::ActorToken(float hitPoints)
         .navAgentTypeId = GetService<NavigationService>().GetAgentTypeId(m_navAgentId),
         .loadout = GetLoadoutData(),
         .buffs = BuffData,
-        .modifierJson = GetService<TalentService>().ModifierService().ToJson(),
+        .modifierJson = GetModifierData(),
     };
 }
 
 GameObject& MatchPlayerController::CreateActor(InstantiateActorReason reason, float hitPoints, Vec3 position,
                                                Quat rotation) {
     const GameObject& character = GetService<CharacterService>().PlayerPrefab();
-    GameObject& object = GetService<GameService>().InstantiateGameObject(character, position, rotation, ActorToken(hitPoints));
+    GameObject& object =
+        GetService<GameService>().InstantiateGameObject(character, position, rotation, ActorToken(hitPoints));
 
     ActorController& actor = *object.GetComponent<ActorController>();
     State().actorEntity = &actor.Entity();

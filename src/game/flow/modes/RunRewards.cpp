@@ -30,10 +30,14 @@ void RunRewards::OnActorKilled(IMatch*, ActorController& actor, DestroyActorReas
     if (reason != DestroyActorReason::Killed || m_player->GameOver()) return;
     if (!actor.Player()) DropLoot(actor);
     if (actor.TeamIndex() != ENEMY_TEAM) return;
-    const auto experience = static_cast<int>(actor.ActorDataModifier().XpEarnedPerKill());
+    IncrementXPAndLevels(actor);
+    Raise(m_player->ShopKills);
+}
+
+void RunRewards::IncrementXPAndLevels(const ActorController& enemy) {
+    const auto experience = static_cast<int>(enemy.ActorDataModifier().XpEarnedPerKill());
     Raise(m_player->MetaXP, experience);
     Raise(m_player->XP, experience);
-    Raise(m_player->ShopKills);
 }
 
 void RunRewards::DropLoot(const ActorController& actor) {
@@ -47,7 +51,8 @@ void RunRewards::DropLoot(const ActorController& actor) {
 }
 
 bool RunRewards::IsTutorialItemDue() const {
-    const auto& carried = GetService<PlayerProfileService>().Load<MatchProfileData>().playerMatchProfileData.m_lootItems;
+    const auto& carried =
+        GetService<PlayerProfileService>().Load<MatchProfileData>().playerMatchProfileData.m_lootItems;
     return !m_ftueLootItemDropKey.empty() && !GetService<InventoryService>().HasItemInProfile(m_ftueLootItemDropKey) &&
            std::ranges::find(carried, m_ftueLootItemDropKey, &InventoryData::m_key) == carried.end();
 }

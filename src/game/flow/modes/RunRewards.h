@@ -24,6 +24,7 @@ private:
     void OnActorKilled(IMatch* match, ActorController& actor, DestroyActorReason reason);
     void OnActorDestroyed(IMatch* match, ActorController& actor, DestroyActorReason reason);
     void OnCurrentZoneChanged(ZoneController& zone);
+    void IncrementXPAndLevels(const ActorController& enemy);
     void DropLoot(const ActorController& actor);
     bool IsTutorialItemDue() const;
 

@@ -37,6 +37,10 @@ void EnemyZoneController::OnDisable() {
 
 void EnemyZoneController::OnActivated() {
     m_gameService->TeamKilled.AddUnique(this, &EnemyZoneController::OnTeamDestroyed);
+    SpawnEnemies();
+}
+
+void EnemyZoneController::SpawnEnemies() {
     if (m_hasSpawned && !m_spawnsEveryTime) return CompleteZone();
     if (m_enemiesPrefab.empty()) return;
 

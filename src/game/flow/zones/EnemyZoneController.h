@@ -28,6 +28,7 @@ private:
     void OnDeactivated() override;
     void OnTeamDestroyed(IMatch* match, int team);
     void OnBeforePersistGame(const Messages::BeforePersistGame& message);
+    void SpawnEnemies();
     std::optional<int> TakeSavedSeed();
 
     ServiceRef<GameService> m_gameService;
