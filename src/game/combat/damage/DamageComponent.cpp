@@ -15,7 +15,7 @@ void GainLife(ActorController& killer) {
     if (!killer.IsAlive() || stats.HealthGainDamage() <= 0) return;
     const float gain = stats.MaxHP() * stats.HealthGainDamage() / 100;
     killer.GiveHitPoints(gain);
-    ShowGoodNews(killer, fmt::format("{}", gain));
+    ShowGoodNews(killer, fmt::format("{}", std::round(gain * 10) / 10));
 }
 
 } // namespace
