@@ -44,6 +44,13 @@ bool IsWellInside(const ZoneController& zone, Vec3 point) {
     return Bounds{box.min + Vec3(1, -1, 1), box.max - Vec3(1, -1, 1)}.Contains(point);
 }
 
+// The floor nearest to the middle of a force field may be on its far side.
+Vec3 PlaceToStand(const ActorController& hero, const GameObject& thing) {
+    constexpr float BEFORE_A_LOCK = 0.9f;
+    const float gap = thing.GetComponent<KeyColliderTrigger>() ? BEFORE_A_LOCK : 0;
+    return MoveTowards(thing.Position(), hero.Object().Position(), gap);
+}
+
 } // namespace
 
 NavPath WayTo(Vec3 from, Vec3 to) {
@@ -59,7 +66,7 @@ std::optional<Vec3> Errands::Goal(ActorController& hero, float secondsSinceLastG
     if (const auto thing = ThingToVisit(hero)) {
         m_secondsSpentOn[thing] += secondsSinceLastGoal;
         if (thing->GetComponent<ActorController>() && CanShootFromHere(hero)) return std::nullopt;
-        return thing->Position();
+        return PlaceToStand(hero, *thing);
     }
     return NextRoom(hero);
 }
@@ -84,7 +91,7 @@ void Errands::NoteRoom() {
 bool Errands::IsWorthAVisit(const ActorController& hero, const GameObject& thing) const {
     const auto spent = m_secondsSpentOn.find(&thing);
     if (spent != m_secondsSpentOn.end() && spent->second > PATIENCE_SECONDS) return false;
-    const NavPath way = WayTo(hero.Object().Position(), thing.Position());
+    const NavPath way = WayTo(hero.Object().Position(), PlaceToStand(hero, thing));
     return !way.corners.empty() && Length(Flat(way.corners.back() - thing.Position())) < WITHIN_REACH;
 }
 
