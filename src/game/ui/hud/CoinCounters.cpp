@@ -14,7 +14,10 @@ InGameCoinsHolder::InGameCoinsHolder()
     : CoinCounter({.purse = &IMatchPlayer::Coins, .cue = cue::COINS, .revealDelay = 0, .iconSwell = 1}) {}
 
 InGameAdventureCoinsController::InGameAdventureCoinsController()
-    : CoinCounter({.purse = &IMatchPlayer::AdventureCoins, .cue = cue::ADVENTURE_COINS, .revealDelay = 0.25f, .iconSwell = 1.1f}) {}
+    : CoinCounter({.purse = &IMatchPlayer::AdventureCoins,
+                   .cue = cue::ADVENTURE_COINS,
+                   .revealDelay = 0.25f,
+                   .iconSwell = 1.1f}) {}
 
 void CoinCounter::Describe(TypeBuilder<CoinCounter>& type) {
     type.Field("m_holder", &CoinCounter::m_holder)
@@ -46,7 +49,7 @@ void CoinCounter::OnTransition(const Messages::UITransitionMessage& message) {
 void CoinCounter::OnChanged(int amount, int) {
     tween::Stop(*this);
     tween::Between(*this, 0.0f, 1.0f, COUNT_SECONDS, [this, from = m_displayValue, amount](float share) {
-        Show(static_cast<int>(glm::mix<double>(from, amount, SmoothStep(0, 1, share))));
+        Show(static_cast<int>(std::lerp(from, amount, double{SmoothStep(0, 1, share)})));
     }).SetEase(Ease::Linear);
     Swell(*m_coinsImage, m_style.iconSwell, COUNT_SECONDS);
 }
