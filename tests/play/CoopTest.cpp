@@ -146,8 +146,11 @@ TEST_F(TrioTest, WhenAGuestIsKilledWithTheKeyTheOthersFinish) {
 
 TEST_F(TrioTest, WhoeverGivesUpWatchesTheOthersFinish) {
     Meet();
-    const auto countActors = [&](auto counts) { return std::ranges::count_if(peers[0].State()["actors"].Items(), counts); };
-    ASSERT_TRUE(Play(LONGEST_RUN, [&] { return countActors([](const Node& actor) { return actor["team"].Integer() == 1; }) >= 5; }));
+    const auto countActors = [&](auto counts) {
+        return std::ranges::count_if(peers[0].State()["actors"].Items(), counts);
+    };
+    ASSERT_TRUE(Play(LONGEST_RUN,
+                     [&] { return countActors([](const Node& actor) { return actor["team"].Integer() == 1; }) >= 5; }));
 
     // Running against a wall, nobody shoots back.
     Peer* fallen = nullptr;
@@ -156,7 +159,8 @@ TEST_F(TrioTest, WhoeverGivesUpWatchesTheOthersFinish) {
         return fallen != nullptr;
     };
     ASSERT_TRUE(Play(LONGEST_RUN, someoneHasFallen, "stick -1 -1 0.5"));
-    Play(1, [] { return false; }, "step 0.5");
+    Play(
+        1, [] { return false; }, "step 0.5");
     Tap(*fallen, "QuitButton");
     Play(10, [] { return false; });
     EXPECT_TRUE(fallen->IsAt(DUNGEON));

@@ -44,7 +44,8 @@ TEST_P(SkirmisherTest, ChangesPlaceInPlainViewOfThePlayer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, SkirmisherTest,
-                         testing::Values("EnemyMohawkGirl", "EnemyPolice01", "EnemyJetpacker", "EnemyCritter", "BossEnemySnakeBojo"),
+                         testing::Values("EnemyMohawkGirl", "EnemyPolice01", "EnemyJetpacker", "EnemyCritter",
+                                         "BossEnemySnakeBojo"),
                          [](const auto& test) { return test.param; });
 
 } // namespace

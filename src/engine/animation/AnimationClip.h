@@ -10,8 +10,9 @@ namespace vx {
 //
 //     { "length": 0.6, "loop": true, "ease": "InOutSine",
 //       "tracks": { "LegL:rotation.x": [30, -30, 30],                        // evenly spaced keys
-//                   "Hips/Torso:scale": { "0": 1, "0.1 OutBack": 1.2 },      // by seconds, with the ease that leads there
-//                   "CanvasGroup.alpha": 0.5 },                              // a constant, on the animator's own object
+//                   "Hips/Torso:scale": { "0": 1, "0.1 OutBack": 1.2 },      // by seconds, with the ease that leads
+//                   there "CanvasGroup.alpha": 0.5 },                              // a constant, on the animator's own
+//                   object
 //       "events": [[0.2, "FireWeapon"], [0.4, "ShowGameObject", "Flash"]] }
 //
 // See PropertyPath for the properties. A track whose object is missing is skipped, so that bodies can share clips. An

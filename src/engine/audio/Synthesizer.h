@@ -12,8 +12,8 @@ enum class Wave { Sine, Triangle, Square, Saw, Noise };
 // One voice of a sound: an oscillator, an envelope, filters and an echo. Curves run from 0 to 1 over each note.
 //
 // Without "notes" it sounds once, for "seconds", at "pitch" in hertz. "notes" is a list of bars that is played "repeat"
-// times. A bar has one word for each step: a note ("C4", "F#2"), a chord ("C4+E4"), "x" for "pitch" itself as drums need
-// it, "-" to hold the note before, or "." to rest. A note lasts its steps, or "seconds" if that is given.
+// times. A bar has one word for each step: a note ("C4", "F#2"), a chord ("C4+E4"), "x" for "pitch" itself as drums
+// need it, "-" to hold the note before, or "." to rest. A note lasts its steps, or "seconds" if that is given.
 class SoundLayer {
 public:
     static void Describe(TypeBuilder<SoundLayer>& type);

@@ -16,7 +16,8 @@ namespace vx {
 
 // Any class with a Describe: an object of its fields.
 template <class V> struct Codec {
-    static_assert(requires { &V::Describe; }, "a field's type needs a static Describe or a Codec");
+    static_assert(
+        requires { &V::Describe; }, "a field's type needs a static Describe or a Codec");
     static void Read(V& value, const Node& node, Reader& reader) { TypeOf<V>().Read(&value, node, reader); }
     static Json Write(const V& value) { return TypeOf<V>().Write(&value); }
     static void Remap(V& value, const Twins& twins) { TypeOf<V>().Remap(&value, twins); }

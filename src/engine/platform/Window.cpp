@@ -90,7 +90,9 @@ void Window::Present() { SDL_GL_SwapWindow(m_window); }
 void Window::Handle(const SDL_Event& event) {
     glm::ivec2 size;
     SDL_GetWindowSize(m_window, &size.x, &size.y);
-    const auto mouse = [&](TouchPhase phase, int x, int y) { ReportTouch(MOUSE_FINGER, phase, Vec2(x, y) / Vec2(size)); };
+    const auto mouse = [&](TouchPhase phase, int x, int y) {
+        ReportTouch(MOUSE_FINGER, phase, Vec2(x, y) / Vec2(size));
+    };
     const auto finger = [&](TouchPhase phase) {
         ReportTouch(static_cast<int>(event.tfinger.fingerId), phase, {event.tfinger.x, event.tfinger.y});
     };

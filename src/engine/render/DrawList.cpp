@@ -112,16 +112,16 @@ void DrawList::Begin(const Camera& camera) {
 bool DrawList::Sees(const Bounds& bounds) const {
     const Vec4 center(bounds.Center(), 1);
     const Vec3 half = bounds.Size() / 2.0f;
-    return std::ranges::all_of(m_sides, [&](Vec4 side) {
-        return glm::dot(side, center) + glm::dot(glm::abs(Vec3(side)), half) >= 0;
-    });
+    return std::ranges::all_of(
+        m_sides, [&](Vec4 side) { return glm::dot(side, center) + glm::dot(glm::abs(Vec3(side)), half) >= 0; });
 }
 
 Vec3 DrawList::ShadowOf(Vec3 point) const { return Flat(point) + m_shadowPerHeight * std::max(point.y, 0.0f); }
 
 Bounds DrawList::ShadowOf(const Bounds& bounds) const {
     const Vec3 cast = m_shadowPerHeight * std::max(bounds.max.y, 0.0f);
-    return {Flat(bounds.min) + glm::min(cast, 0.0f) - SHADOW_SPREAD, Flat(bounds.max) + glm::max(cast, 0.0f) + SHADOW_SPREAD};
+    return {Flat(bounds.min) + glm::min(cast, 0.0f) - SHADOW_SPREAD,
+            Flat(bounds.max) + glm::max(cast, 0.0f) + SHADOW_SPREAD};
 }
 
 void DrawList::Add(const ModelInstance& instance) {
@@ -147,7 +147,9 @@ void DrawList::AddPiece(const Piece& piece, const Coat& coat, const Bounds& boun
     const Color tint = piece.glow > 0 ? parameters.color * parameters.emissive : parameters.color;
     const Color color = coat.color * tint;
     const float flash = FlashOf(parameters.hit);
-    const auto flashed = [&](Color own, float last) { return Bytes(Lerp(own, Color{}, flash).WithAlpha(last).ToVec4()); };
+    const auto flashed = [&](Color own, float last) {
+        return Bytes(Lerp(own, Color{}, flash).WithAlpha(last).ToVec4());
+    };
     const Finish finish = FinishOf(instance, color.a, bounds);
     const float amount = Clamp01(finish == Finish::Dissolving ? parameters.death : color.a);
 
@@ -215,16 +217,19 @@ void DrawList::Add(const EffectQuad& quad, const Sprite* sprite) {
 void DrawList::AddRibbonEdge(Vec3 center, Vec3 across, Color color, float additive, Shape shape, bool joined) {
     if (joined) AddQuadIndices(effects.indices, effects.NextIndex() - 2);
     for (const float side : {-1.0f, 1.0f}) {
-        effects.vertices.push_back({center + across * side, {side, 0}, Premultiplied(color, additive), static_cast<float>(shape)});
+        effects.vertices.push_back(
+            {center + across * side, {side, 0}, Premultiplied(color, additive), static_cast<float>(shape)});
     }
     m_effectGroups.back().endIndex = effects.indices.size();
 }
 
 void DrawList::SortEffects() {
-    std::ranges::stable_sort(m_effectGroups, {}, [](const EffectGroup& group) { return std::pair(group.order, group.nearness); });
+    std::ranges::stable_sort(m_effectGroups, {},
+                             [](const EffectGroup& group) { return std::pair(group.order, group.nearness); });
     m_sortedIndices.clear();
     for (const EffectGroup& group : m_effectGroups) {
-        m_sortedIndices.insert(m_sortedIndices.end(), effects.indices.data() + group.firstIndex, effects.indices.data() + group.endIndex);
+        m_sortedIndices.insert(m_sortedIndices.end(), effects.indices.data() + group.firstIndex,
+                               effects.indices.data() + group.endIndex);
     }
     effects.indices.swap(m_sortedIndices);
 }

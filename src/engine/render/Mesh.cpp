@@ -45,8 +45,8 @@ Mesh Turn(const std::vector<Rim>& outline, int sides, float depthOverWidth = 1) 
         for (int side = 0; side < sides; ++side) {
             // Half a step round, so that a flat side faces the front.
             const Vec2 out = OnCircle(2 * PI * (static_cast<float>(side) + 0.5f) / static_cast<float>(sides));
-            mesh.points.push_back({{out.y * position.x, position.y, out.x * position.x},
-                                   {out.y * normal.x, normal.y, out.x * normal.x}});
+            mesh.points.push_back(
+                {{out.y * position.x, position.y, out.x * position.x}, {out.y * normal.x, normal.y, out.x * normal.x}});
         }
     }
     for (int ring = 0; ring + sides < Count(mesh.points); ring += sides) {
@@ -61,7 +61,8 @@ Mesh Turn(const std::vector<Rim>& outline, int sides, float depthOverWidth = 1) 
 
 void AddArc(std::vector<Rim>& outline, Vec2 center, Vec2 radii, float fromRadians, float toRadians, int steps) {
     for (int step = 0; step <= steps; ++step) {
-        const Vec2 out = OnCircle(glm::mix(fromRadians, toRadians, static_cast<float>(step) / static_cast<float>(steps)));
+        const Vec2 out =
+            OnCircle(glm::mix(fromRadians, toRadians, static_cast<float>(step) / static_cast<float>(steps)));
         outline.push_back({center + out * radii, Normalized(out / radii)});
     }
 }
@@ -129,8 +130,8 @@ Mesh Mesh::Box(Vec3 size, float bevel) {
 Mesh Mesh::Cylinder(Vec3 size, int sides, float bevel, float hole) {
     const float outer = size.x / 2, inner = outer * hole, top = size.y / 2;
     bevel = std::min(bevel, (outer - inner) / 2);
-    std::vector<Rim> outline{{{inner, -top}, {0, -1}},        {{outer - bevel, -top}, {0, -1}},
-                             {{outer, bevel - top}, {1, 0}},  {{outer, top - bevel}, {1, 0}},
+    std::vector<Rim> outline{{{inner, -top}, {0, -1}},       {{outer - bevel, -top}, {0, -1}},
+                             {{outer, bevel - top}, {1, 0}}, {{outer, top - bevel}, {1, 0}},
                              {{outer - bevel, top}, {0, 1}}, {{inner, top}, {0, 1}}};
     if (hole > 0) outline.insert(outline.end(), {{{inner, top}, {-1, 0}}, {{inner, -top}, {-1, 0}}});
     return Turn(outline, sides, size.z / size.x);
@@ -170,7 +171,10 @@ Mesh Mesh::Disc(Vec2 size, int sides, float hole) {
 
 Mesh Mesh::Quad(Vec2 size) {
     const Vec2 half = size / 2.0f;
-    Mesh mesh{{{{-half.x, 0, -half.y}, UP}, {{-half.x, 0, half.y}, UP}, {{half.x, 0, half.y}, UP}, {{half.x, 0, -half.y}, UP}}};
+    Mesh mesh{{{{-half.x, 0, -half.y}, UP},
+               {{-half.x, 0, half.y}, UP},
+               {{half.x, 0, half.y}, UP},
+               {{half.x, 0, -half.y}, UP}}};
     AddFace(mesh, {0, 1, 2, 3});
     return mesh;
 }

@@ -13,7 +13,9 @@ void Codec<Swatch>::Read(Swatch& swatch, const Node& node, Reader& reader) {
 Model::Model() = default;
 Model::~Model() = default;
 
-void Model::Describe(TypeBuilder<Model>& type) { type.Field("palette", &Model::m_palette).Field("parts", &Model::m_parts); }
+void Model::Describe(TypeBuilder<Model>& type) {
+    type.Field("palette", &Model::m_palette).Field("parts", &Model::m_parts);
+}
 
 void Model::OnLoaded() {
     for (std::size_t i = 0; i < m_parts.size(); ++i) {

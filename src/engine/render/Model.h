@@ -40,7 +40,8 @@ struct Coat {
 
 struct ModelPart;
 
-// Something to draw, put together from coloured primitives: a file under content/models. docs/content.md has the format.
+// Something to draw, put together from coloured primitives: a file under content/models. docs/content.md has the
+// format.
 class Model : public Asset {
 public:
     static void Describe(TypeBuilder<Model>& type);

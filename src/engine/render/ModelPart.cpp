@@ -63,40 +63,40 @@ void Repetition::Describe(TypeBuilder<Repetition>& type) {
 
 void ModelPart::Describe(TypeBuilder<ModelPart>& type) {
     type.Field("box", &ModelPart::box)
-.Field("wedge", &ModelPart::wedge)
-.Field("cylinder", &ModelPart::cylinder)
-.Field("cone", &ModelPart::cone)
-.Field("sphere", &ModelPart::sphere)
-.Field("dome", &ModelPart::dome)
-.Field("capsule", &ModelPart::capsule)
-.Field("torus", &ModelPart::torus)
-.Field("disc", &ModelPart::disc)
-.Field("quad", &ModelPart::quad)
-.Field("lathe", &ModelPart::lathe)
-.Field("prism", &ModelPart::prism)
-.Field("model", &ModelPart::model)
-.Field("parts", &ModelPart::parts)
-.Field("bevel", &ModelPart::bevel)
-.Field("sides", &ModelPart::sides)
-.Field("faceted", &ModelPart::faceted)
-.Field("hole", &ModelPart::hole)
-.Field("depth", &ModelPart::depth)
-.Field("taper", &ModelPart::taper)
-.Field("lean", &ModelPart::lean)
-.Field("at", &ModelPart::at)
-.Field("on", &ModelPart::on)
-.Field("rotate", &ModelPart::rotate)
-.Field("scale", &ModelPart::scale)
-.Field("repeat", &ModelPart::repeat)
-.Field("mirror", &ModelPart::mirror)
-.Field("color", &ModelPart::color)
-.Field("patternColor", &ModelPart::patternColor)
-.Field("palette", &ModelPart::palette)
-.Field("shade", &ModelPart::shade)
-.Field("glow", &ModelPart::glow)
-.Field("pattern", &ModelPart::pattern)
-.Field("patternSize", &ModelPart::patternSize)
-.Field("shadow", &ModelPart::shadow);
+        .Field("wedge", &ModelPart::wedge)
+        .Field("cylinder", &ModelPart::cylinder)
+        .Field("cone", &ModelPart::cone)
+        .Field("sphere", &ModelPart::sphere)
+        .Field("dome", &ModelPart::dome)
+        .Field("capsule", &ModelPart::capsule)
+        .Field("torus", &ModelPart::torus)
+        .Field("disc", &ModelPart::disc)
+        .Field("quad", &ModelPart::quad)
+        .Field("lathe", &ModelPart::lathe)
+        .Field("prism", &ModelPart::prism)
+        .Field("model", &ModelPart::model)
+        .Field("parts", &ModelPart::parts)
+        .Field("bevel", &ModelPart::bevel)
+        .Field("sides", &ModelPart::sides)
+        .Field("faceted", &ModelPart::faceted)
+        .Field("hole", &ModelPart::hole)
+        .Field("depth", &ModelPart::depth)
+        .Field("taper", &ModelPart::taper)
+        .Field("lean", &ModelPart::lean)
+        .Field("at", &ModelPart::at)
+        .Field("on", &ModelPart::on)
+        .Field("rotate", &ModelPart::rotate)
+        .Field("scale", &ModelPart::scale)
+        .Field("repeat", &ModelPart::repeat)
+        .Field("mirror", &ModelPart::mirror)
+        .Field("color", &ModelPart::color)
+        .Field("patternColor", &ModelPart::patternColor)
+        .Field("palette", &ModelPart::palette)
+        .Field("shade", &ModelPart::shade)
+        .Field("glow", &ModelPart::glow)
+        .Field("pattern", &ModelPart::pattern)
+        .Field("patternSize", &ModelPart::patternSize)
+        .Field("shadow", &ModelPart::shadow);
 }
 
 std::vector<Piece> ModelPart::Build(const Palette& colors, const Swatch& inherited) const {
@@ -192,7 +192,8 @@ float ModelPart::BevelFor(Vec3 size, float smallestBevelled, Detail detail) cons
 std::vector<Mat4> ModelPart::Placements(const Bounds& extent) const {
     const Mat4 identity(1);
     const Mat4 toPivot = glm::translate(identity, {0, on ? -extent.min.y : 0, 0});
-    std::vector placements{glm::translate(identity, on.value_or(at)) * glm::scale(glm::mat4_cast(rotate), scale) * toPivot};
+    std::vector placements{glm::translate(identity, on.value_or(at)) * glm::scale(glm::mat4_cast(rotate), scale) *
+                           toPivot};
     for (const auto& [count, step, turn] : repeat.list) {
         placements = Copied(placements, glm::translate(identity, step) * glm::mat4_cast(turn), count);
     }

@@ -14,9 +14,11 @@ void Codec<Palette>::Read(Palette& palette, const Node& node, Reader& reader) {
     if (node.IsList()) {
         for (const Node& item : node.Items()) Read(palette, item, reader);
     } else if (node.IsText()) {
-        for (const auto& [name, color] : ReadValue<Ref<Model>>(node, reader)->Colors().colors) palette.colors[name] = color;
+        for (const auto& [name, color] : ReadValue<Ref<Model>>(node, reader)->Colors().colors)
+            palette.colors[name] = color;
     } else {
-        for (const auto& [name, color] : node.Members()) palette.colors[std::string(name)] = ReadValue<Color>(color, reader);
+        for (const auto& [name, color] : node.Members())
+            palette.colors[std::string(name)] = ReadValue<Color>(color, reader);
     }
 }
 

@@ -35,35 +35,39 @@ void Codec<Spread>::Read(Spread& spread, const Node& node, Reader& reader) {
 }
 
 void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& type) {
-    type.Base<Renderable>().Field("playOnEnable", &ParticleSystem::playOnEnable)
-.Field("loop", &ParticleSystem::loop)
-.Field("delay", &ParticleSystem::delay)
-.Field("duration", &ParticleSystem::duration)
-.Field("burst", &ParticleSystem::burst)
-.Field("rate", &ParticleSystem::rate)
-.Field("maxParticles", &ParticleSystem::maxParticles)
-.Field("area", &ParticleSystem::area)
-.Field("radius", &ParticleSystem::radius)
-.Field("direction", &ParticleSystem::direction)
-.Field("cone", &ParticleSystem::cone)
-.Field("level", &ParticleSystem::level)
-.Field("local", &ParticleSystem::local)
-.Field("speed", &ParticleSystem::speed)
-.Field("gravity", &ParticleSystem::gravity)
-.Field("drag", &ParticleSystem::drag)
-.Field("bounce", &ParticleSystem::bounce)
-.Field("lifetime", &ParticleSystem::lifetime)
-.Field("size", &ParticleSystem::size)
-.Field("angle", &ParticleSystem::angle)
-.Field("spin", &ParticleSystem::spin)
-.Field("sizeOverLife", &ParticleSystem::sizeOverLife)
-.Field("colorOverLife", &ParticleSystem::colorOverLife)
-.Field("shape", &ParticleSystem::shape)
-.Field("facing", &ParticleSystem::facing)
-.Field("stretch", &ParticleSystem::stretch)
-.Field("additive", &ParticleSystem::additive)
-.Field("model", &ParticleSystem::model)
-.Field("tumble", &ParticleSystem::tumble).Method("Play", &ParticleSystem::Play).Method("Stop", &ParticleSystem::Stop).Method("Clear", &ParticleSystem::Clear);
+    type.Base<Renderable>()
+        .Field("playOnEnable", &ParticleSystem::playOnEnable)
+        .Field("loop", &ParticleSystem::loop)
+        .Field("delay", &ParticleSystem::delay)
+        .Field("duration", &ParticleSystem::duration)
+        .Field("burst", &ParticleSystem::burst)
+        .Field("rate", &ParticleSystem::rate)
+        .Field("maxParticles", &ParticleSystem::maxParticles)
+        .Field("area", &ParticleSystem::area)
+        .Field("radius", &ParticleSystem::radius)
+        .Field("direction", &ParticleSystem::direction)
+        .Field("cone", &ParticleSystem::cone)
+        .Field("level", &ParticleSystem::level)
+        .Field("local", &ParticleSystem::local)
+        .Field("speed", &ParticleSystem::speed)
+        .Field("gravity", &ParticleSystem::gravity)
+        .Field("drag", &ParticleSystem::drag)
+        .Field("bounce", &ParticleSystem::bounce)
+        .Field("lifetime", &ParticleSystem::lifetime)
+        .Field("size", &ParticleSystem::size)
+        .Field("angle", &ParticleSystem::angle)
+        .Field("spin", &ParticleSystem::spin)
+        .Field("sizeOverLife", &ParticleSystem::sizeOverLife)
+        .Field("colorOverLife", &ParticleSystem::colorOverLife)
+        .Field("shape", &ParticleSystem::shape)
+        .Field("facing", &ParticleSystem::facing)
+        .Field("stretch", &ParticleSystem::stretch)
+        .Field("additive", &ParticleSystem::additive)
+        .Field("model", &ParticleSystem::model)
+        .Field("tumble", &ParticleSystem::tumble)
+        .Method("Play", &ParticleSystem::Play)
+        .Method("Stop", &ParticleSystem::Stop)
+        .Method("Clear", &ParticleSystem::Clear);
 }
 
 void ParticleSystem::Awake() { m_random = RandomSequence(World::Get<ParticleSimulation>().NextSeed()); }
@@ -186,7 +190,8 @@ void ParticleSystem::Draw(DrawList& list) const {
             width *= std::abs(Object().Scale().x);
         }
         if (model) {
-            const Mat4 pose = glm::translate(Mat4(1), particle.position) * glm::mat4_cast(AngleAxis(particle.angle, particle.axis));
+            const Mat4 pose =
+                glm::translate(Mat4(1), particle.position) * glm::mat4_cast(AngleAxis(particle.angle, particle.axis));
             list.Add(ModelInstance{*model, glm::scale(pose, Vec3(width)), model->OwnCoats(), look});
         } else {
             DrawFlat(particle, width, look.color, list);

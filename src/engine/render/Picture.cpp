@@ -13,7 +13,9 @@ constexpr int CHANNELS = 4;
 } // namespace
 
 Color Picture::At(int x, int y) const {
-    const auto channel = [&](int index) { return static_cast<float>(rgba.at((y * width + x) * CHANNELS + index)) / 255; };
+    const auto channel = [&](int index) {
+        return static_cast<float>(rgba.at((y * width + x) * CHANNELS + index)) / 255;
+    };
     return {channel(0), channel(1), channel(2), channel(3)};
 }
 
@@ -24,7 +26,8 @@ void Picture::SavePng(const std::filesystem::path& file) const {
     if (!surface) Fail("cannot write {}: {}", file.string(), SDL_GetError());
     for (int y = 0; y < height; ++y) {
         auto* const row = static_cast<std::uint8_t*>(surface->pixels) + (height - 1 - y) * surface->pitch;
-        SDL_ConvertPixels(width, 1, SDL_PIXELFORMAT_RGBA32, &rgba[y * pitch], pitch, SDL_PIXELFORMAT_RGB24, row, surface->pitch);
+        SDL_ConvertPixels(width, 1, SDL_PIXELFORMAT_RGBA32, &rgba[y * pitch], pitch, SDL_PIXELFORMAT_RGB24, row,
+                          surface->pitch);
     }
     if (IMG_SavePNG(surface.get(), file.c_str()) != 0) Fail("cannot write {}: {}", file.string(), IMG_GetError());
 }

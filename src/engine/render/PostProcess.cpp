@@ -13,7 +13,9 @@ void PostProcessProfile::Describe(TypeBuilder<PostProcessProfile>& type) {
         .Field("bloom", &PostProcessProfile::bloom);
 }
 
-void PostProcessVolume::Describe(TypeBuilder<PostProcessVolume>& type) { type.Field("profile", &PostProcessVolume::profile); }
+void PostProcessVolume::Describe(TypeBuilder<PostProcessVolume>& type) {
+    type.Field("profile", &PostProcessVolume::profile);
+}
 
 Ref<PostProcessProfile> PostProcessVolume::CurrentProfile() {
     const std::vector<Ref<PostProcessVolume>>& volumes = Roster<PostProcessVolume>::All();

@@ -29,9 +29,11 @@ template <class Vertex> void DrawBatch(const gl::Stream& stream, const Batch<Ver
 } // namespace
 
 Easel::Easel(Vec2 pixels)
-    : madeForPixels(pixels), madeForLevel(Quality::Level()),
+    : madeForPixels(pixels),
+      madeForLevel(Quality::Level()),
       scene(Scaled(pixels, Quality::Current().resolution), true, Quality::Current().samples),
-      groundLight(Scaled(pixels, Quality::Current().shadowDetail)), bloom(Scaled(pixels, BLOOM_DETAIL)) {}
+      groundLight(Scaled(pixels, Quality::Current().shadowDetail)),
+      bloom(Scaled(pixels, BLOOM_DETAIL)) {}
 
 bool Easel::Suits(Vec2 pixels) const { return pixels == madeForPixels && Quality::Level() == madeForLevel; }
 
@@ -143,7 +145,8 @@ void ScenePainter::PlaceSprites() {
 std::optional<Rect> ScenePainter::RegionOf(const Sprite& sprite) {
     const Atlas::Key key{&sprite, 0};
     std::optional<Atlas::Region> region = m_atlas.Find(key);
-    if (!region) region = m_atlas.Add(key, {sprite.Rasterize(SPRITE_PIXELS / std::max(sprite.Size().x, sprite.Size().y))});
+    if (!region)
+        region = m_atlas.Add(key, {sprite.Rasterize(SPRITE_PIXELS / std::max(sprite.Size().x, sprite.Size().y))});
     return region ? std::optional(region->uv) : std::nullopt;
 }
 
@@ -175,7 +178,8 @@ void ScenePainter::Present(Easel& easel, glm::ivec2 screenSize) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, screenSize.x, screenSize.y);
     easel.scene.Picture().Bind();
-    const GLint filter = easel.scene.Size() == screenSize && !blooms ? GL_NEAREST : GL_LINEAR; // the cheaper, where it will do
+    const GLint filter =
+        easel.scene.Size() == screenSize && !blooms ? GL_NEAREST : GL_LINEAR; // the cheaper, where it will do
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     (blooms ? m_bloomFinishShader : m_finishShader)

@@ -46,12 +46,12 @@ RoutineHandle StartWorldRoutine(Routine routine) {
 }
 
 RunningRoutine::RunningRoutine(Routine started, Component* startedBy)
-    : routine(std::move(started)), owner(startedBy), hasOwner(startedBy),
+    : routine(std::move(started)),
+      owner(startedBy),
+      hasOwner(startedBy),
       ownerEpoch(startedBy ? startedBy->m_routineEpoch : 0) {}
 
-bool RunningRoutine::IsAlive() const {
-    return !ended && (!hasOwner || (owner && owner->m_routineEpoch == ownerEpoch));
-}
+bool RunningRoutine::IsAlive() const { return !ended && (!hasOwner || (owner && owner->m_routineEpoch == ownerEpoch)); }
 
 RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner) {
     RunningRoutine& running = *m_routines.emplace_back(std::make_unique<RunningRoutine>(std::move(routine), owner));

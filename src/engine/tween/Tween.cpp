@@ -41,7 +41,8 @@ void TweenState::Begin() {
     if (std::exchange(begun, true) || !get) return;
     start = get();
     if (relative) end += start;
-    for (int axis = 0; isAngle && !relative && axis < 3; ++axis) start[axis] = end[axis] - DeltaAngle(start[axis], end[axis]);
+    for (int axis = 0; isAngle && !relative && axis < 3; ++axis)
+        start[axis] = end[axis] - DeltaAngle(start[axis], end[axis]);
 }
 
 void TweenState::Seek(float time) {
@@ -161,7 +162,8 @@ Keyframes<Vec3> TraceCatmullRom(const std::vector<Vec3>& points, int resolution)
         const Vec3 a = point(i - 1), b = point(i), c = point(i + 1), d = point(i + 2);
         for (int piece = 1; piece <= resolution; ++piece) {
             const float t = static_cast<float>(piece) / static_cast<float>(resolution);
-            const Vec3 at = b + 0.5f * t * (c - a + t * (2.f * a - 5.f * b + 4.f * c - d + t * (3.f * (b - c) + d - a)));
+            const Vec3 at =
+                b + 0.5f * t * (c - a + t * (2.f * a - 5.f * b + 4.f * c - d + t * (3.f * (b - c) + d - a)));
             trace.keys.push_back({trace.keys.back().time + Distance(trace.keys.back().value, at), at});
         }
     }
@@ -176,7 +178,8 @@ Tween LocalMoveAlong(GameObject& object, int axis, float end, float seconds) {
         position[axis] = value;
         object.SetLocalPosition(position);
     };
-    return tween::To(object, [&object, axis] { return object.LocalPosition()[axis]; }, set, end, seconds);
+    return tween::To(
+        object, [&object, axis] { return object.LocalPosition()[axis]; }, set, end, seconds);
 }
 
 } // namespace

@@ -82,7 +82,8 @@ private:
 namespace tween {
 
 // `target` is what Stop finds a tween by, and what it cannot outlive.
-Tween Channels(const Tracked& target, std::function<Vec4()> get, std::function<void(Vec4)> set, Vec4 end, float seconds);
+Tween Channels(const Tracked& target, std::function<Vec4()> get, std::function<void(Vec4)> set, Vec4 end,
+               float seconds);
 
 // V is float, Vec2, Vec3, Vec4 or Color.
 template <class V, class Get, class Set> Tween To(const Tracked& target, Get get, Set set, V end, float seconds) {

@@ -31,8 +31,10 @@ void RegisterProgressionTypes(TypeRegistry& types) {
               LootPickupTextController>();
     types.Add<ShopGameModeFeature, ShopKillBar, XPData>();
     types.Add<CharacterData, LootButtonController, LootRewardScreenController, PlayerLevelBarController>();
-    types.Add<TalentArrayData, TalentButtonController, TalentService, TalentsScreenController, TalentsUpgradePopupController>();
-    types.Add<EquipItemRenderTargetController, EquipRenderTargetController, EquipmentEntryUIController, EquipmentInfoDialog, EquipmentScreenController, EquipmentSlotController, InventoryGridAdapter>();
+    types.Add<TalentArrayData, TalentButtonController, TalentService, TalentsScreenController,
+              TalentsUpgradePopupController>();
+    types.Add<EquipItemRenderTargetController, EquipRenderTargetController, EquipmentEntryUIController,
+              EquipmentInfoDialog, EquipmentScreenController, EquipmentSlotController, InventoryGridAdapter>();
     RegisterMerchantTypes(types);
 }
 

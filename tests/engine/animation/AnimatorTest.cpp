@@ -1,5 +1,5 @@
-#include "engine/animation/AnimationTypes.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimationTypes.h"
 #include "support/WorldTest.h"
 
 namespace vx {
@@ -90,7 +90,8 @@ TEST_F(AnimatorTest, ReactivationStartsAfresh) {
 
 TEST_F(AnimatorTest, OverridesReplaceAStatesClip) {
     animator->overrides = Content::ParseAsset(R"({"type": "AnimationOverrides",
-        "clips": {"Attack": {"events": [[0.1, "Fire"], [0.2, "Fire"]]}}})").As<AnimationOverrides>();
+        "clips": {"Attack": {"events": [[0.1, "Fire"], [0.2, "Fire"]]}}})")
+                              .As<AnimationOverrides>();
     animator->SetTrigger("Attack");
     StepSeconds(2);
     EXPECT_EQ(gunner->shots, 2);

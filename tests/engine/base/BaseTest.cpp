@@ -82,7 +82,8 @@ struct Dog : Pet {
     std::vector<Pet> pups{1};
 };
 
-constexpr std::string_view DEFAULT_DOG = R"({"name":"Rex","mood":0,"weight":0.1,"age":3,"pups":[{"name":"Rex","mood":0}]})";
+constexpr std::string_view DEFAULT_DOG =
+    R"({"name":"Rex","mood":0,"weight":0.1,"age":3,"pups":[{"name":"Rex","mood":0}]})";
 
 TEST(Record, WritesBaseFieldsFirstAndReadsThemBack) {
     EXPECT_EQ(ToJson(Dog()), DEFAULT_DOG);

@@ -17,7 +17,9 @@ protected:
         camera = Spawn(R"({"Camera": {}, "CameraDirector": {"blendSeconds": 1}})").GetComponent<Camera>();
     }
 
-    GameObject& SpawnViewAt(float x) { return Spawn(fmt::format(R"({{"position": [{}, 0, 0], "VirtualCamera": {{}}}})", x)); }
+    GameObject& SpawnViewAt(float x) {
+        return Spawn(fmt::format(R"({{"position": [{}, 0, 0], "VirtualCamera": {{}}}})", x));
+    }
     Vec3 Eye() const { return camera->Object().Position(); }
 
     Ref<Camera> camera;

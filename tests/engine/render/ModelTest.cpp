@@ -20,7 +20,8 @@ float VolumeOf(const Model& model) {
     float volume = 0;
     for (const Piece& piece : model.Pieces()) {
         const auto corner = [&](int index) { return piece.mesh.points[index].position + 3.0f; };
-        for (const auto [a, b, c] : piece.mesh.triangles) volume += glm::dot(corner(a), glm::cross(corner(b), corner(c))) / 6;
+        for (const auto [a, b, c] : piece.mesh.triangles)
+            volume += glm::dot(corner(a), glm::cross(corner(b), corner(c))) / 6;
     }
     return volume;
 }

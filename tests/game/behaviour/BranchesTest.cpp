@@ -78,8 +78,10 @@ TEST_F(BranchesTest, BranchesGiveTheseResultsEvaluationByEvaluation) {
     for (const auto& [kinds, node, leaves, expected] : CASES) {
         SCOPED_TRACE(node);
         const int times = static_cast<int>(std::ranges::count(expected, ':'));
-        if (kinds & AI) EXPECT_EQ(Evaluate(Grow<AiBehaviourTreeNode>(node + "AiBehaviourTreeNode", leaves), times), expected);
-        if (kinds & SCRIPT) EXPECT_EQ(Evaluate(Grow<BehaviourTreeNode>(node + "BehaviourTreeNode", leaves), times), expected);
+        if (kinds & AI)
+            EXPECT_EQ(Evaluate(Grow<AiBehaviourTreeNode>(node + "AiBehaviourTreeNode", leaves), times), expected);
+        if (kinds & SCRIPT)
+            EXPECT_EQ(Evaluate(Grow<BehaviourTreeNode>(node + "BehaviourTreeNode", leaves), times), expected);
     }
 }
 

@@ -45,7 +45,9 @@ TEST_F(BuildingBlocksTest, ABroadcastReachesThoseWhoListenedWhenItBegan) {
 TEST_F(BuildingBlocksTest, AContextHoldsOneValuePerScopeAndType) {
     DependencyInjectionContext context;
     std::string calls;
-    context.Register(1, "a", [&](int value) { calls += fmt::format("+{}", value); }, [&](int value) { calls += fmt::format("-{}", value); });
+    context.Register(
+        1, "a", [&](int value) { calls += fmt::format("+{}", value); },
+        [&](int value) { calls += fmt::format("-{}", value); });
     context.Register(7, "b");
     EXPECT_ANY_THROW(context.Register(2, "a"));
     EXPECT_ANY_THROW(context.Set(2, "c"));
@@ -120,14 +122,17 @@ TEST_F(BuildingBlocksTest, AStateMachineFollowsOnlyItsTransitions) {
 
 TEST_F(BuildingBlocksTest, AWeightedPickSkipsRowsWithoutAChance) {
     const std::vector<Weighted<int>> rows{{0, 1}, {3, 2}, {0, 3}, {1, 4}};
-    for (const auto& [draw, item] : {std::pair{0.0f, 2}, {0.75f, 2}, {0.76f, 4}, {1.0f, 4}}) EXPECT_EQ(PickWeighted(rows, draw), item);
+    for (const auto& [draw, item] : {std::pair{0.0f, 2}, {0.75f, 2}, {0.76f, 4}, {1.0f, 4}})
+        EXPECT_EQ(PickWeighted(rows, draw), item);
     EXPECT_EQ(PickWeighted<int>({{0, 1}, {0, 2}}, 0), 0);
 }
 
 TEST_F(BuildingBlocksTest, AValueServiceSpendsOnlyWhatItHas) {
     auto& resources = GetService<ResourcesService>();
     std::vector<int> changes;
-    resources.OnAmountChanged.Add(&resources, [&](ResourceType, int from, int to) { changes.insert(changes.end(), {from, to}); });
+    resources.OnAmountChanged.Add(&resources, [&](ResourceType, int from, int to) {
+        changes.insert(changes.end(), {from, to});
+    });
     resources.AdjustAmount(ResourceType::Gems, 5);
     EXPECT_FALSE(resources.TryAdjustAmount(ResourceType::Gems, 6));
     EXPECT_TRUE(resources.TryAdjustAmount(ResourceType::Gems, 5));

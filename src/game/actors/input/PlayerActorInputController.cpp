@@ -29,7 +29,8 @@ void PlayerActorInputController::Describe(TypeBuilder<PlayerActorInputController
         .Field("m_enemyRadialIndicatorPrefab", &PlayerActorInputController::m_enemyRadialIndicatorPrefab);
 }
 
-Vec2 PlayerActorInputController::StickResponse(Vec2 stick, float innerDeadzone, float outerDeadzone, float sensitivity) {
+Vec2 PlayerActorInputController::StickResponse(Vec2 stick, float innerDeadzone, float outerDeadzone,
+                                               float sensitivity) {
     if (Length(stick) < innerDeadzone) return {};
     // Without room between the dead zones the stick is a switch.
     if (outerDeadzone <= innerDeadzone) return Normalized(stick);
@@ -99,7 +100,8 @@ void PlayerActorInputController::OnThink(ActorController& actor) {
 
 Vec3 PlayerActorInputController::Motion() const {
     const PlayerProfileData& profile = m_gameService->PlayerProfile();
-    const Vec2 stick = StickResponse(m_joystick->GetInputVector(), profile.m_innerDeadzone, profile.m_outerDeadzone, profile.m_controllerSensitivity);
+    const Vec2 stick = StickResponse(m_joystick->GetInputVector(), profile.m_innerDeadzone, profile.m_outerDeadzone,
+                                     profile.m_controllerSensitivity);
     return Vec3(stick.x, 0, stick.y) * m_actor->ActorDataModifier().Speed() * Time::Delta();
 }
 

@@ -4,29 +4,25 @@
 
 namespace vx::game {
 
-void GameObjectProxyController::Describe(TypeBuilder<GameObjectProxyController>& type) { type
-.Field("m_gameObject", &GameObjectProxyController::m_gameObject)
-;
+void GameObjectProxyController::Describe(TypeBuilder<GameObjectProxyController>& type) {
+    type.Field("m_gameObject", &GameObjectProxyController::m_gameObject);
 }
 
-void SetWorldRotationController::Describe(TypeBuilder<SetWorldRotationController>& type) { type
-.Field("m_rotation", &SetWorldRotationController::m_rotation)
-;
+void SetWorldRotationController::Describe(TypeBuilder<SetWorldRotationController>& type) {
+    type.Field("m_rotation", &SetWorldRotationController::m_rotation);
 }
 
-void ActivateGameObjectController::Describe(TypeBuilder<ActivateGameObjectController>& type) { type
-.Field("m_gameObject", &ActivateGameObjectController::m_gameObject)
-.Field("m_active", &ActivateGameObjectController::m_active)
-.Method("OnTrigger", &ActivateGameObjectController::OnTrigger)
-;
+void ActivateGameObjectController::Describe(TypeBuilder<ActivateGameObjectController>& type) {
+    type.Field("m_gameObject", &ActivateGameObjectController::m_gameObject)
+        .Field("m_active", &ActivateGameObjectController::m_active)
+        .Method("OnTrigger", &ActivateGameObjectController::OnTrigger);
 }
 
-void PoolableObjectController::Describe(TypeBuilder<PoolableObjectController>& type) { type
-.Field("m_allocate", &PoolableObjectController::m_allocate)
-.Field("m_free", &PoolableObjectController::m_free)
-.Method("InVokeAllocate", &PoolableObjectController::InVokeAllocate)
-.Method("InvokeFree", &PoolableObjectController::InvokeFree)
-;
+void PoolableObjectController::Describe(TypeBuilder<PoolableObjectController>& type) {
+    type.Field("m_allocate", &PoolableObjectController::m_allocate)
+        .Field("m_free", &PoolableObjectController::m_free)
+        .Method("InVokeAllocate", &PoolableObjectController::InVokeAllocate)
+        .Method("InvokeFree", &PoolableObjectController::InvokeFree);
 }
 
 void DisableGameObjectWhenPartilcleSystenmsFinishController::OnEnable() {

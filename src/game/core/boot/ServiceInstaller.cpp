@@ -17,7 +17,8 @@ template <class... T> void Install() { (ServiceDependencyInjectionContext::Regis
 } // namespace
 
 void ServiceInstaller::InstallBindings() const {
-    Install<GameService, ZoneService, UserInterfaceService, AudioService, InventoryService, CameraService, VersionService>();
+    Install<GameService, ZoneService, UserInterfaceService, AudioService, InventoryService, CameraService,
+            VersionService>();
 }
 
 } // namespace vx::game

@@ -13,20 +13,20 @@ constexpr float FADE_SECONDS = 1;
 
 } // namespace
 
-void SplashScreenController::Describe(TypeBuilder<SplashScreenController>& type) { type
-.Field("_buildInformationText", &SplashScreenController::m_buildInformationText)
-;
+void SplashScreenController::Describe(TypeBuilder<SplashScreenController>& type) {
+    type.Field("_buildInformationText", &SplashScreenController::m_buildInformationText);
 }
 
-void SplashScreenController::SetBuildInformationText(std::string text) { m_buildInformationText->SetText(std::move(text)); }
+void SplashScreenController::SetBuildInformationText(std::string text) {
+    m_buildInformationText->SetText(std::move(text));
+}
 
-void SplashFadeController::Describe(TypeBuilder<SplashFadeController>& type) { type
-.Field("m_content", &SplashFadeController::m_content)
-.Field("m_imageBackground", &SplashFadeController::m_imageBackground)
-.Field("m_buildNumber", &SplashFadeController::m_buildNumber)
-.Method("Reset", &SplashFadeController::Reset)
-.Method("FadeInIfRequired", &SplashFadeController::FadeInIfRequired)
-;
+void SplashFadeController::Describe(TypeBuilder<SplashFadeController>& type) {
+    type.Field("m_content", &SplashFadeController::m_content)
+        .Field("m_imageBackground", &SplashFadeController::m_imageBackground)
+        .Field("m_buildNumber", &SplashFadeController::m_buildNumber)
+        .Method("Reset", &SplashFadeController::Reset)
+        .Method("FadeInIfRequired", &SplashFadeController::FadeInIfRequired);
 }
 
 void SplashFadeController::Reset(bool alphaOn) {
@@ -64,8 +64,9 @@ void SplashFadeController::SetOpacity(float opacity) {
 
 void SplashFadeController::Fade(float from, float to, std::function<void()> finished) {
     m_content->SetActive(true);
-    tween::Between(*this, from, to, FADE_SECONDS, [this](float opacity) { SetOpacity(opacity); })
-        .OnComplete(this, std::move(finished));
+    tween::Between(*this, from, to, FADE_SECONDS, [this](float opacity) {
+        SetOpacity(opacity);
+    }).OnComplete(this, std::move(finished));
 }
 
 } // namespace vx::game

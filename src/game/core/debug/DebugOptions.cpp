@@ -65,7 +65,8 @@ bool DebugOptions::ShowHud() const { return Preferences::GetInt(SHOW_HUD, 1) == 
 void DebugOptions::SetShowHud(bool show) {
     Preferences::SetInt(SHOW_HUD, show);
     const GameObject& parent = GetService<UserInterfaceService>().HudParent();
-    if (const auto hud = parent.GetComponentInChildren<MatchHudController>(Search::IncludeInactive)) hud->Object().SetActive(show);
+    if (const auto hud = parent.GetComponentInChildren<MatchHudController>(Search::IncludeInactive))
+        hud->Object().SetActive(show);
     PropertyChanged(SHOW_HUD);
 }
 

@@ -20,23 +20,22 @@ int NumberOr(int fallback, const std::string& text) {
 
 } // namespace
 
-void DebugPanelController::Describe(TypeBuilder<DebugPanelController>& type) { type
-.Field("m_panel", &DebugPanelController::m_panel)
-.Field("m_buildVersion", &DebugPanelController::m_buildVersion)
-.Field("m_buildType", &DebugPanelController::m_buildType)
-.Field("m_showOldCamera", &DebugPanelController::m_showOldCamera)
-.Field("m_showHud", &DebugPanelController::m_showHud)
-.Field("m_showJoystick", &DebugPanelController::m_showJoystick)
-.Field("m_playerLevel", &DebugPanelController::m_playerLevel)
-.Field("m_playerCoins", &DebugPanelController::m_playerCoins)
-.Method("Toggle", &DebugPanelController::Toggle)
-.Method("ToggleOldCamera", &DebugPanelController::ToggleOldCamera)
-.Method("ToggleHud", &DebugPanelController::ToggleHud)
-.Method("ToggleJoystick", &DebugPanelController::ToggleJoystick)
-.Method("UnlockAllItems", &DebugPanelController::UnlockAllItems)
-.Method("EnterPlayerLevel", &DebugPanelController::EnterPlayerLevel)
-.Method("EnterPlayerCoins", &DebugPanelController::EnterPlayerCoins)
-;
+void DebugPanelController::Describe(TypeBuilder<DebugPanelController>& type) {
+    type.Field("m_panel", &DebugPanelController::m_panel)
+        .Field("m_buildVersion", &DebugPanelController::m_buildVersion)
+        .Field("m_buildType", &DebugPanelController::m_buildType)
+        .Field("m_showOldCamera", &DebugPanelController::m_showOldCamera)
+        .Field("m_showHud", &DebugPanelController::m_showHud)
+        .Field("m_showJoystick", &DebugPanelController::m_showJoystick)
+        .Field("m_playerLevel", &DebugPanelController::m_playerLevel)
+        .Field("m_playerCoins", &DebugPanelController::m_playerCoins)
+        .Method("Toggle", &DebugPanelController::Toggle)
+        .Method("ToggleOldCamera", &DebugPanelController::ToggleOldCamera)
+        .Method("ToggleHud", &DebugPanelController::ToggleHud)
+        .Method("ToggleJoystick", &DebugPanelController::ToggleJoystick)
+        .Method("UnlockAllItems", &DebugPanelController::UnlockAllItems)
+        .Method("EnterPlayerLevel", &DebugPanelController::EnterPlayerLevel)
+        .Method("EnterPlayerCoins", &DebugPanelController::EnterPlayerCoins);
 }
 
 void DebugPanelController::Toggle() {

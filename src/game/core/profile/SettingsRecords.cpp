@@ -5,15 +5,14 @@
 
 namespace vx::game {
 
-void GraphicSettingsProfileData::Describe(TypeBuilder<GraphicSettingsProfileData>& type) { type
-.Field("m_graphicPreset", &GraphicSettingsProfileData::m_graphicPreset)
-.Field("m_vignetteOn", &GraphicSettingsProfileData::m_vignetteOn)
-.Field("m_colorGradingOn", &GraphicSettingsProfileData::m_colorGradingOn)
-.Field("m_bloomOn", &GraphicSettingsProfileData::m_bloomOn)
-.Field("m_depthOfFieldOn", &GraphicSettingsProfileData::m_depthOfFieldOn)
-.Field("m_castShadowsOn", &GraphicSettingsProfileData::m_castShadowsOn)
-.Field("m_shadowMode", &GraphicSettingsProfileData::m_shadowMode)
-;
+void GraphicSettingsProfileData::Describe(TypeBuilder<GraphicSettingsProfileData>& type) {
+    type.Field("m_graphicPreset", &GraphicSettingsProfileData::m_graphicPreset)
+        .Field("m_vignetteOn", &GraphicSettingsProfileData::m_vignetteOn)
+        .Field("m_colorGradingOn", &GraphicSettingsProfileData::m_colorGradingOn)
+        .Field("m_bloomOn", &GraphicSettingsProfileData::m_bloomOn)
+        .Field("m_depthOfFieldOn", &GraphicSettingsProfileData::m_depthOfFieldOn)
+        .Field("m_castShadowsOn", &GraphicSettingsProfileData::m_castShadowsOn)
+        .Field("m_shadowMode", &GraphicSettingsProfileData::m_shadowMode);
 }
 
 void GraphicSettingsProfileData::ApplyGraphicSettings() const { Quality::SetLevel(static_cast<int>(m_graphicPreset)); }
@@ -23,7 +22,9 @@ void GraphicSettingsProfileData::ToggleGraphicSetting() {
     ApplyGraphicSettings();
 }
 
-void GraphicSettingsProfileData::SetGraphicPresets(PlayerProfileService& store) { store.Save<GraphicSettingsProfileData>(); }
+void GraphicSettingsProfileData::SetGraphicPresets(PlayerProfileService& store) {
+    store.Save<GraphicSettingsProfileData>();
+}
 
 std::string GraphicSettingsProfileData::PresetString() const {
     std::string name(EnumName(m_graphicPreset));
@@ -31,15 +32,13 @@ std::string GraphicSettingsProfileData::PresetString() const {
     return name;
 }
 
-void AudioServicePlayerProfileData::Describe(TypeBuilder<AudioServicePlayerProfileData>& type) { type
-.Field("m_soundFxEnabled", &AudioServicePlayerProfileData::m_soundFxEnabled)
-.Field("m_musicEnabled", &AudioServicePlayerProfileData::m_musicEnabled)
-;
+void AudioServicePlayerProfileData::Describe(TypeBuilder<AudioServicePlayerProfileData>& type) {
+    type.Field("m_soundFxEnabled", &AudioServicePlayerProfileData::m_soundFxEnabled)
+        .Field("m_musicEnabled", &AudioServicePlayerProfileData::m_musicEnabled);
 }
 
-void HapticServicePlayerProfileData::Describe(TypeBuilder<HapticServicePlayerProfileData>& type) { type
-.Field("m_enabled", &HapticServicePlayerProfileData::m_enabled)
-;
+void HapticServicePlayerProfileData::Describe(TypeBuilder<HapticServicePlayerProfileData>& type) {
+    type.Field("m_enabled", &HapticServicePlayerProfileData::m_enabled);
 }
 
 } // namespace vx::game

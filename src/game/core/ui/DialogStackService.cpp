@@ -8,24 +8,22 @@
 
 namespace vx::game {
 
-void DialogController::Describe(TypeBuilder<DialogController>& type) { type
-.Field("m_closeButton", &DialogController::m_closeButton)
-.Method("Close", &DialogController::Close)
-;
+void DialogController::Describe(TypeBuilder<DialogController>& type) {
+    type.Field("m_closeButton", &DialogController::m_closeButton).Method("Close", &DialogController::Close);
 }
 
 void DialogController::Close() { m_closeButton->Clicked(); }
 
-void DialogStackService::Describe(TypeBuilder<DialogStackService>& type) { type
-.Field("m_dialogOpenAudioClip", &DialogStackService::m_dialogOpenAudioClip)
-.Field("m_dialogCloseAudioClip", &DialogStackService::m_dialogCloseAudioClip)
-        .Method("Pop", &DialogStackService::Pop)
-;
+void DialogStackService::Describe(TypeBuilder<DialogStackService>& type) {
+    type.Field("m_dialogOpenAudioClip", &DialogStackService::m_dialogOpenAudioClip)
+        .Field("m_dialogCloseAudioClip", &DialogStackService::m_dialogCloseAudioClip)
+        .Method("Pop", &DialogStackService::Pop);
 }
 
 DialogController& DialogStackService::Push(const GameObject& dialog, PopAction popAction) {
     m_audioService->PlayOneShot2D(m_dialogOpenAudioClip);
-    GameObject& object = m_userInterfaceService->PrefabPool().Instantiate(dialog, &m_userInterfaceService->DialogStackParent());
+    GameObject& object =
+        m_userInterfaceService->PrefabPool().Instantiate(dialog, &m_userInterfaceService->DialogStackParent());
     DialogController& pushed = *object.GetComponent<DialogController>();
     m_stack.push_back({pushed, std::move(popAction)});
     return pushed;

@@ -7,15 +7,14 @@
 
 namespace vx::game {
 
-void GenericPopupController::Describe(TypeBuilder<GenericPopupController>& type) { type
-.Base<DialogController>()
-.Field("m_confirmButtonHolder", &GenericPopupController::m_confirmButtonHolder)
-.Field("m_titleText", &GenericPopupController::m_titleText)
-.Field("m_messageText", &GenericPopupController::m_messageText)
-.Field("m_buttonOKAudioClip", &GenericPopupController::m_buttonOKAudioClip)
-.Method("ConfirmPressed", &GenericPopupController::ConfirmPressed)
-.Method("OnClose", &GenericPopupController::OnClose)
-;
+void GenericPopupController::Describe(TypeBuilder<GenericPopupController>& type) {
+    type.Base<DialogController>()
+        .Field("m_confirmButtonHolder", &GenericPopupController::m_confirmButtonHolder)
+        .Field("m_titleText", &GenericPopupController::m_titleText)
+        .Field("m_messageText", &GenericPopupController::m_messageText)
+        .Field("m_buttonOKAudioClip", &GenericPopupController::m_buttonOKAudioClip)
+        .Method("ConfirmPressed", &GenericPopupController::ConfirmPressed)
+        .Method("OnClose", &GenericPopupController::OnClose);
 }
 
 void GenericPopupController::Initialise(std::string title, std::string message, std::function<void()> listener) {

@@ -7,11 +7,10 @@
 
 namespace vx::game {
 
-void ScreenSpaceOverlayController::Describe(TypeBuilder<ScreenSpaceOverlayController>& type) { type
-.Field("m_worldSpaceOffset", &ScreenSpaceOverlayController::m_worldSpaceOffset)
-.Field("m_screenSpaceOffset", &ScreenSpaceOverlayController::m_screenSpaceOffset)
-.Field("m_trackedTransform", &ScreenSpaceOverlayController::m_trackedTransform)
-;
+void ScreenSpaceOverlayController::Describe(TypeBuilder<ScreenSpaceOverlayController>& type) {
+    type.Field("m_worldSpaceOffset", &ScreenSpaceOverlayController::m_worldSpaceOffset)
+        .Field("m_screenSpaceOffset", &ScreenSpaceOverlayController::m_screenSpaceOffset)
+        .Field("m_trackedTransform", &ScreenSpaceOverlayController::m_trackedTransform);
 }
 
 void ScreenSpaceOverlayController::Attach() {
@@ -30,7 +29,8 @@ void ScreenSpaceOverlayController::Detach() {
 
 void ScreenSpaceOverlayController::UpdateOverlayPosition() {
     if (!m_trackedTransform) return;
-    const Vec3 onCanvas = m_userInterfaceService->WorldToCanvasSpace(m_trackedTransform->Position() + m_worldSpaceOffset);
+    const Vec3 onCanvas =
+        m_userInterfaceService->WorldToCanvasSpace(m_trackedTransform->Position() + m_worldSpaceOffset);
     GetComponent<UiRect>()->SetAnchoredPosition(glm::roundEven(Vec2(onCanvas + m_screenSpaceOffset)));
 }
 

@@ -13,9 +13,8 @@ void PinToSafeArea::Refresh() {
     if (panel.Anchors().min != min || panel.Anchors().max != max) panel.SetAnchors(min, max);
 }
 
-void DisableSelectableOnDrag::Describe(TypeBuilder<DisableSelectableOnDrag>& type) { type
-.Field("_selectable", &DisableSelectableOnDrag::m_selectable)
-;
+void DisableSelectableOnDrag::Describe(TypeBuilder<DisableSelectableOnDrag>& type) {
+    type.Field("_selectable", &DisableSelectableOnDrag::m_selectable);
 }
 
 } // namespace vx::game

@@ -5,13 +5,12 @@
 
 namespace vx::game {
 
-void UserInterfaceController::Describe(TypeBuilder<UserInterfaceController>& type) { type
-.Field("ScreenParent", &UserInterfaceController::ScreenParent)
-.Field("HudParent", &UserInterfaceController::HudParent)
-.Field("ActorHudParent", &UserInterfaceController::ActorHudParent)
-.Field("DialogStackParent", &UserInterfaceController::DialogStackParent)
-.Field("TransitionViews", &UserInterfaceController::TransitionViews)
-;
+void UserInterfaceController::Describe(TypeBuilder<UserInterfaceController>& type) {
+    type.Field("ScreenParent", &UserInterfaceController::ScreenParent)
+        .Field("HudParent", &UserInterfaceController::HudParent)
+        .Field("ActorHudParent", &UserInterfaceController::ActorHudParent)
+        .Field("DialogStackParent", &UserInterfaceController::DialogStackParent)
+        .Field("TransitionViews", &UserInterfaceController::TransitionViews);
 }
 
 } // namespace vx::game

@@ -21,15 +21,14 @@
 
 namespace vx::game {
 
-void UserInterfaceService::Describe(TypeBuilder<UserInterfaceService>& type) { type
-.Field("m_prefab", &UserInterfaceService::m_prefab)
-.Field("m_gameMessageText", &UserInterfaceService::m_gameMessageText)
-.Field("m_actorHud", &UserInterfaceService::m_actorHud)
-.Field("m_genericPopupController", &UserInterfaceService::m_genericPopupController)
-.Field("m_restoreGamePopupController", &UserInterfaceService::m_restoreGamePopupController)
-.Field("m_bossIntroPopupController", &UserInterfaceService::m_bossIntroPopupController)
-.Field("m_debugPerformanceMetricsHud", &UserInterfaceService::m_debugPerformanceMetricsHud)
-;
+void UserInterfaceService::Describe(TypeBuilder<UserInterfaceService>& type) {
+    type.Field("m_prefab", &UserInterfaceService::m_prefab)
+        .Field("m_gameMessageText", &UserInterfaceService::m_gameMessageText)
+        .Field("m_actorHud", &UserInterfaceService::m_actorHud)
+        .Field("m_genericPopupController", &UserInterfaceService::m_genericPopupController)
+        .Field("m_restoreGamePopupController", &UserInterfaceService::m_restoreGamePopupController)
+        .Field("m_bossIntroPopupController", &UserInterfaceService::m_bossIntroPopupController)
+        .Field("m_debugPerformanceMetricsHud", &UserInterfaceService::m_debugPerformanceMetricsHud);
 }
 
 UserInterfaceController& UserInterfaceService::Instance() {
@@ -60,9 +59,13 @@ Ref<FloatingJoystick> UserInterfaceService::FloatingJoystick() {
     return m_joystick;
 }
 
-float UserInterfaceService::ScreenWidth() const { return std::max(Device::Current().screenSize.x, Canvas::ScreenSize().x); }
+float UserInterfaceService::ScreenWidth() const {
+    return std::max(Device::Current().screenSize.x, Canvas::ScreenSize().x);
+}
 
-float UserInterfaceService::ScreenHeight() const { return std::max(Device::Current().screenSize.y, Canvas::ScreenSize().y); }
+float UserInterfaceService::ScreenHeight() const {
+    return std::max(Device::Current().screenSize.y, Canvas::ScreenSize().y);
+}
 
 void UserInterfaceService::ShowGameMessage(GameObject& anchor, std::string text, float duration, float textSize) {
     ShowGameMessage(anchor, {0, GAME_MESSAGE_Y_OFFSET, 0}, std::move(text), duration, textSize);
@@ -72,14 +75,17 @@ void UserInterfaceService::ShowGameMessage(Vec3 position, std::string text, floa
     ShowGameMessage(HudParent(), position, std::move(text), duration, textSize);
 }
 
-void UserInterfaceService::ShowGameMessage(GameObject& parent, Vec3 position, std::string text, float duration, float textSize) {
+void UserInterfaceService::ShowGameMessage(GameObject& parent, Vec3 position, std::string text, float duration,
+                                           float textSize) {
     GameObject& message = m_prefabPool.Instantiate(*m_gameMessageText, &parent);
     message.SetLocalPosition(position);
     message.SetLocalScale(m_gameMessageText->LocalScale());
     message.GetComponent<GameMessageText2D>()->Initialise(std::move(text), duration, textSize);
 }
 
-const std::vector<Ref<TransitionViewController>>& UserInterfaceService::TransitionViews() { return Instance().TransitionViews; }
+const std::vector<Ref<TransitionViewController>>& UserInterfaceService::TransitionViews() {
+    return Instance().TransitionViews;
+}
 
 void UserInterfaceService::TransitionOpen(std::function<void()> opened) {
     // The type may have changed since the screen was covered, and no view may stay shut.
@@ -118,8 +124,12 @@ HapticService& UserInterfaceService::HapticService() const { return GetService<g
 LogService& UserInterfaceService::LogService() const { return GetService<game::LogService>(); }
 MessageService& UserInterfaceService::MessageService() const { return GetService<game::MessageService>(); }
 NetworkService& UserInterfaceService::NetworkService() const { return GetService<game::NetworkService>(); }
-NotificationService& UserInterfaceService::NotificationService() const { return GetService<game::NotificationService>(); }
-PlayerProfileService& UserInterfaceService::PlayerProfileService() const { return GetService<game::PlayerProfileService>(); }
+NotificationService& UserInterfaceService::NotificationService() const {
+    return GetService<game::NotificationService>();
+}
+PlayerProfileService& UserInterfaceService::PlayerProfileService() const {
+    return GetService<game::PlayerProfileService>();
+}
 ScreenService& UserInterfaceService::ScreenService() const { return GetService<game::ScreenService>(); }
 
 } // namespace vx::game

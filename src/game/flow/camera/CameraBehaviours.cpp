@@ -88,7 +88,8 @@ Routine AdjustDistance::ApplyDistance() {
 }
 
 void CenterCameraOnZoneController::Describe(TypeBuilder<CenterCameraOnZoneController>& type) {
-    type.Field("m_margin", &CenterCameraOnZoneController::m_margin).Field("m_lead", &CenterCameraOnZoneController::m_lead);
+    type.Field("m_margin", &CenterCameraOnZoneController::m_margin)
+        .Field("m_lead", &CenterCameraOnZoneController::m_lead);
 }
 
 void CenterCameraOnZoneController::LateUpdate() {

@@ -52,7 +52,7 @@ private:
     void LateUpdate() override;
 
     ServiceRef<ZoneService> m_zoneService;
-    float m_margin = 6; // how far it stays from the sides of the zone's box, and at most from its target
+    float m_margin = 6;  // how far it stays from the sides of the zone's box, and at most from its target
     float m_lead = 1.5f; // to the north, which keeps the far end of a room clear of the HUD
 };
 

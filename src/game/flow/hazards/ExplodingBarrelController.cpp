@@ -34,7 +34,9 @@ void ExplodingBarrelController::Attached() {
     PlaceMarker();
     CameraRig::CameraUpdated().Add(this, &ExplodingBarrelController::PlaceMarker);
     MarkerImage().SetLocalPosition({});
-    tween::LocalMoveY(MarkerImage(), VERTICAL_Y_OFFSET, MOVEMENT_TIME).SetEase(Ease::InOutSine).SetLoops(-1, Loop::Yoyo);
+    tween::LocalMoveY(MarkerImage(), VERTICAL_Y_OFFSET, MOVEMENT_TIME)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(-1, Loop::Yoyo);
 }
 
 void ExplodingBarrelController::Detached() {

@@ -49,7 +49,8 @@ void HomeController::OfferSavedRun() {
     auto& store = GetService<PlayerProfileService>();
     if (!store.Exists<MatchProfileData>()) return;
     const auto& run = store.Load<MatchProfileData>();
-    if (run.matchMode != MatchMode::SinglePlayer || !GetService<GameService>().DefinitionWithKey(run.gameDefinitionKey)) {
+    if (run.matchMode != MatchMode::SinglePlayer ||
+        !GetService<GameService>().DefinitionWithKey(run.gameDefinitionKey)) {
         return store.Delete<MatchProfileData>();
     }
     GetService<DialogStackService>().Push(*GetService<UserInterfaceService>().RestoreGamePopupController());

@@ -1,8 +1,8 @@
 #include "game/flow/scripting/KeyLocks.h"
 
-#include "engine/base/Describe.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/base/Describe.h"
 #include "engine/physics/Collider.h"
 #include "game/actors/ActorController.h"
 #include "game/combat/pickups/ActorPickupControllerBase.h"

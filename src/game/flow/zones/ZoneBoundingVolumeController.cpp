@@ -44,9 +44,8 @@ void ZoneBoundingVolumeController::ActivateIfFilled() {
     // Without zones the match has been torn down, though its actors may still move.
     if (!match || m_zoneService->Zones().empty() || m_zone->Active()) return;
     // The actor of a player who has left may outlast its player by a moment.
-    const auto playing = std::ranges::count_if(m_actors, [](const Ref<ActorController>& actor) {
-        return !actor->Player() || !actor->Player()->GameOver();
-    });
+    const auto playing = std::ranges::count_if(
+        m_actors, [](const Ref<ActorController>& actor) { return !actor->Player() || !actor->Player()->GameOver(); });
     if (playing == 0 || playing != match->ExpectedPlayerActorCount()) return;
 
     const int team = m_actors.back()->TeamIndex();

@@ -20,15 +20,14 @@ constexpr int BIG_PUNCH_EVERY = 10;
 
 } // namespace
 
-void ShopKillBar::Describe(TypeBuilder<ShopKillBar>& type) { type
-.Field("m_healthBarFrame", &ShopKillBar::m_healthBarFrame)
-.Field("m_currentKillsImage", &ShopKillBar::m_currentKillsImage)
-.Field("m_killsText", &ShopKillBar::m_killsText)
-.Field("m_streakNumberText", &ShopKillBar::m_streakNumberText)
-.Field("m_shiny", &ShopKillBar::m_shiny)
-.Field("m_smallFontSize", &ShopKillBar::m_smallFontSize)
-.Field("m_regularFontSize", &ShopKillBar::m_regularFontSize)
-;
+void ShopKillBar::Describe(TypeBuilder<ShopKillBar>& type) {
+    type.Field("m_healthBarFrame", &ShopKillBar::m_healthBarFrame)
+        .Field("m_currentKillsImage", &ShopKillBar::m_currentKillsImage)
+        .Field("m_killsText", &ShopKillBar::m_killsText)
+        .Field("m_streakNumberText", &ShopKillBar::m_streakNumberText)
+        .Field("m_shiny", &ShopKillBar::m_shiny)
+        .Field("m_smallFontSize", &ShopKillBar::m_smallFontSize)
+        .Field("m_regularFontSize", &ShopKillBar::m_regularFontSize);
 }
 
 void ShopKillBar::AttachPlayer(IMatchPlayer& player) {

@@ -27,7 +27,8 @@ void SwitchProgressBar::SetBarValue(float value) {
     m_barValue = Clamp01(value);
     GameObject& fill = m_bar->Object();
     fill.SetLocalScale({m_baseScaleX * m_barValue, fill.LocalScale().y, fill.LocalScale().z});
-    fill.SetLocalPosition({(width(*m_bar) - width(*m_backgroundBar)) / 2, fill.LocalPosition().y, fill.LocalPosition().z});
+    fill.SetLocalPosition(
+        {(width(*m_bar) - width(*m_backgroundBar)) / 2, fill.LocalPosition().y, fill.LocalPosition().z});
 }
 
 } // namespace vx::game

@@ -70,7 +70,10 @@ void EmojiHubController::Choose(int emojiID) {
     m_coolingDown = true;
     m_player->EmojiId.SetValue(emojiID);
     SetOpen(false);
-    tween::Fill(*m_cooldownImage, 1, COOLDOWN_SECONDS).From(0.0f).SetEase(Ease::Linear).OnComplete(this, &EmojiHubController::EndCooldown);
+    tween::Fill(*m_cooldownImage, 1, COOLDOWN_SECONDS)
+        .From(0.0f)
+        .SetEase(Ease::Linear)
+        .OnComplete(this, &EmojiHubController::EndCooldown);
 }
 
 void EmojiHubController::EndCooldown() {

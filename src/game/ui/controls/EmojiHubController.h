@@ -19,7 +19,8 @@ public:
     void OnButtonPress(int emojiID);
 };
 
-// Opens a fan of six emojis. The chosen one goes to the local match player, and so to every peer, until a cooldown ends.
+// Opens a fan of six emojis. The chosen one goes to the local match player, and so to every peer, until a cooldown
+// ends.
 class EmojiHubController : public Component, public IMatchPlayerHud {
 public:
     static void Describe(TypeBuilder<EmojiHubController>& type);

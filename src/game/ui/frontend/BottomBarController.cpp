@@ -26,15 +26,14 @@ constexpr int COINS_FOR_FIRST_TALENT_HINT = 100;
 } // namespace
 
 void BottomBarButtonController::Describe(TypeBuilder<BottomBarButtonController>& type) {
-    type
-.Field("m_backgroundImage", &BottomBarButtonController::m_backgroundImage)
-.Field("m_overlayFadeImage", &BottomBarButtonController::m_overlayFadeImage)
-.Field("m_buttonText", &BottomBarButtonController::m_buttonText)
-.Field("m_backgroundFadeValue", &BottomBarButtonController::m_backgroundFadeValue)
-.Field("m_barEnum", &BottomBarButtonController::m_barEnum)
-.Field("m_buttonPressAudioClipBucket", &BottomBarButtonController::m_buttonPressAudioClipBucket)
-.Field("m_screenIDAudioClipBucket", &BottomBarButtonController::m_screenIDAudioClipBucket)
-.Method("ButtonPress", &BottomBarButtonController::ButtonPress);
+    type.Field("m_backgroundImage", &BottomBarButtonController::m_backgroundImage)
+        .Field("m_overlayFadeImage", &BottomBarButtonController::m_overlayFadeImage)
+        .Field("m_buttonText", &BottomBarButtonController::m_buttonText)
+        .Field("m_backgroundFadeValue", &BottomBarButtonController::m_backgroundFadeValue)
+        .Field("m_barEnum", &BottomBarButtonController::m_barEnum)
+        .Field("m_buttonPressAudioClipBucket", &BottomBarButtonController::m_buttonPressAudioClipBucket)
+        .Field("m_screenIDAudioClipBucket", &BottomBarButtonController::m_screenIDAudioClipBucket)
+        .Method("ButtonPress", &BottomBarButtonController::ButtonPress);
 }
 
 void BottomBarButtonController::ButtonPress() {
@@ -50,14 +49,14 @@ void BottomBarButtonController::SetPressed(bool pressed) {
     m_buttonText->SetEnabled(pressed);
     m_overlayFadeImage->SetColor(m_backgroundFadeValue.WithAlpha(pressed ? 1 : 0));
     tween::Stop(*m_backgroundImage);
-    tween::AnchoredMove(*m_backgroundImage, {0, pressed ? VERTICAL_Y_OFFSET : 0}, MOVEMENT_TIME).SetEase(Ease::InOutSine);
+    tween::AnchoredMove(*m_backgroundImage, {0, pressed ? VERTICAL_Y_OFFSET : 0}, MOVEMENT_TIME)
+        .SetEase(Ease::InOutSine);
 }
 
 void BottomBarController::Describe(TypeBuilder<BottomBarController>& type) {
-    type
-.Field("m_buttons", &BottomBarController::m_buttons)
-.Field("m_screenPrefabs", &BottomBarController::m_screenPrefabs)
-.Field("m_backgroundFadeImage", &BottomBarController::m_backgroundFadeImage);
+    type.Field("m_buttons", &BottomBarController::m_buttons)
+        .Field("m_screenPrefabs", &BottomBarController::m_screenPrefabs)
+        .Field("m_backgroundFadeImage", &BottomBarController::m_backgroundFadeImage);
 }
 
 void BottomBarController::UpdateNotifications() {
@@ -74,7 +73,9 @@ void BottomBarController::UpdateNotifications() {
 void BottomBarController::OnEnable() {
     GetService<MessageService>().RegisterListener(this, &BottomBarController::OnButtonPressed);
     Highlight(BOTTOM_BAR_BUTTONS::Dungeon);
-    tween::Fade(*m_backgroundFadeImage, GLOW_ALPHA, GLOW_SECONDS).SetEase(Ease::InOutBack).SetLoops(Tween::FOREVER, Loop::Yoyo);
+    tween::Fade(*m_backgroundFadeImage, GLOW_ALPHA, GLOW_SECONDS)
+        .SetEase(Ease::InOutBack)
+        .SetLoops(Tween::FOREVER, Loop::Yoyo);
     UpdateNotifications();
 }
 

@@ -21,12 +21,18 @@
 namespace vx::game {
 
 void RegisterFrontEndTypes(TypeRegistry& types) {
-    types.Add<BarsController, BarsService, BottomBarController, BottomBarButtonController, TopBarController, TopBarHudElementController, TopBarEnergyController, TopBarPlayerNameController>();
-    types.Add<HomeScreenController, DungeonListAdapter, DungeonListItemViewHolder, GameModeButtonController, GameModeMPButtonController, GameModeDefinitionButtonController, GameModeInfoPanelController, PlayGameButtonController>();
+    types.Add<BarsController, BarsService, BottomBarController, BottomBarButtonController, TopBarController,
+              TopBarHudElementController, TopBarEnergyController, TopBarPlayerNameController>();
+    types.Add<HomeScreenController, DungeonListAdapter, DungeonListItemViewHolder, GameModeButtonController,
+              GameModeMPButtonController, GameModeDefinitionButtonController, GameModeInfoPanelController,
+              PlayGameButtonController>();
     types.Add<AdvertsForEnergyPopup, ShopScreenController, GameCompleteScreenController>();
-    types.Add<TitleHolderUIController, TextController, TextAutoSizer, RenderToTextureController, OpenURLButtonController>();
-    types.Add<SettingsScreenController, SettingsRow, ControlSliders, PlayerNameInputField, ContactDevelopersButtonController>();
-    types.Add<ConnectionScreenController, JoinOrHostGameDialogController, AvailableGamesController, LobbyRoomEntryController, ReadyUpButtonController, PlayerWaitingStatusController>();
+    types.Add<TitleHolderUIController, TextController, TextAutoSizer, RenderToTextureController,
+              OpenURLButtonController>();
+    types.Add<SettingsScreenController, SettingsRow, ControlSliders, PlayerNameInputField,
+              ContactDevelopersButtonController>();
+    types.Add<ConnectionScreenController, JoinOrHostGameDialogController, AvailableGamesController,
+              LobbyRoomEntryController, ReadyUpButtonController, PlayerWaitingStatusController>();
 }
 
 } // namespace vx::game

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace vx {
 class TypeRegistry;
 } // namespace vx

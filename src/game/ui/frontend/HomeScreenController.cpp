@@ -23,12 +23,11 @@ void SlideIn(UiRect& rect, float distance) {
 } // namespace
 
 void HomeScreenController::Describe(TypeBuilder<HomeScreenController>& type) {
-    type
-.Field("m_scaledIn", &HomeScreenController::m_scaledIn)
-.Field("m_slidFromLeft", &HomeScreenController::m_slidFromLeft)
-.Field("m_slidFromRight", &HomeScreenController::m_slidFromRight)
-.Field("m_levelName", &HomeScreenController::m_levelName)
-.Field("m_gradient", &HomeScreenController::m_gradient);
+    type.Field("m_scaledIn", &HomeScreenController::m_scaledIn)
+        .Field("m_slidFromLeft", &HomeScreenController::m_slidFromLeft)
+        .Field("m_slidFromRight", &HomeScreenController::m_slidFromRight)
+        .Field("m_levelName", &HomeScreenController::m_levelName)
+        .Field("m_gradient", &HomeScreenController::m_gradient);
 }
 
 void HomeScreenController::SetDungeonName(std::string dungeonName) { m_levelName->SetText(std::move(dungeonName)); }
@@ -42,7 +41,8 @@ void HomeScreenController::OnEnable() {
     for (const auto& part : m_scaledIn) ScaleIn(*part);
     for (const auto& part : m_slidFromLeft) SlideIn(*part, -width);
     for (const auto& part : m_slidFromRight) SlideIn(*part, width);
-    tween::Between(*m_gradient, 0.0f, GRADIENT_DRIFT, GRADIENT_SECONDS, [gradient = m_gradient](float offset) { gradient->SetOffset(offset); })
+    tween::Between(*m_gradient, 0.0f, GRADIENT_DRIFT, GRADIENT_SECONDS,
+                   [gradient = m_gradient](float offset) { gradient->SetOffset(offset); })
         .SetEase(Ease::InOutSine)
         .SetLoops(Tween::FOREVER, Loop::Yoyo);
     UpdateGameModeNotifications();

@@ -18,15 +18,17 @@ constexpr float SCROLL_IN_DURATION = 0.2f;
 } // namespace
 
 void TitleHolderUIController::OnEnable() {
-    tween::AnchoredMove(*GetComponent<UiRect>(), {0, TITLE_DROP}, SCROLL_IN_DURATION).Relative().From().SetEase(Ease::InOutBounce).InRealTime();
+    tween::AnchoredMove(*GetComponent<UiRect>(), {0, TITLE_DROP}, SCROLL_IN_DURATION)
+        .Relative()
+        .From()
+        .SetEase(Ease::InOutBounce)
+        .InRealTime();
 }
 
 void TitleHolderUIController::OnDisable() { tween::Complete(*GetComponent<UiRect>()); }
 
 void TextController::Describe(TypeBuilder<TextController>& type) {
-    type
-.Field("m_text", &TextController::m_text)
-.Method("SetText", &TextController::SetText);
+    type.Field("m_text", &TextController::m_text).Method("SetText", &TextController::SetText);
 }
 
 void TextController::SetText(std::string text) { m_text->SetText(std::move(text)); }
@@ -39,9 +41,7 @@ void TextAutoSizer::Update() {
 }
 
 void RenderToTextureController::Describe(TypeBuilder<RenderToTextureController>& type) {
-    type
-.Field("m_camera", &RenderToTextureController::m_camera)
-.Field("m_image", &RenderToTextureController::m_image);
+    type.Field("m_camera", &RenderToTextureController::m_camera).Field("m_image", &RenderToTextureController::m_image);
 }
 
 void RenderToTextureController::Awake() {
@@ -51,9 +51,7 @@ void RenderToTextureController::Awake() {
 }
 
 void OpenURLButtonController::Describe(TypeBuilder<OpenURLButtonController>& type) {
-    type
-.Field("m_webURL", &OpenURLButtonController::m_webURL)
-.Method("OnPress", &OpenURLButtonController::OnPress);
+    type.Field("m_webURL", &OpenURLButtonController::m_webURL).Method("OnPress", &OpenURLButtonController::OnPress);
 }
 
 void OpenURLButtonController::OnPress() { Device::Current().OpenUrl(m_webURL); }

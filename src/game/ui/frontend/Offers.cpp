@@ -9,9 +9,9 @@ namespace vx::game {
 
 void AdvertsForEnergyPopup::Describe(TypeBuilder<AdvertsForEnergyPopup>& type) {
     type.Base<DialogController>()
-.Field("m_confirmButtonClip", &AdvertsForEnergyPopup::m_confirmButtonClip)
-.Method("RefreshEnergyButton", &AdvertsForEnergyPopup::RefreshEnergyButton)
-.Method("PayGemsButton", &AdvertsForEnergyPopup::PayGemsButton);
+        .Field("m_confirmButtonClip", &AdvertsForEnergyPopup::m_confirmButtonClip)
+        .Method("RefreshEnergyButton", &AdvertsForEnergyPopup::RefreshEnergyButton)
+        .Method("PayGemsButton", &AdvertsForEnergyPopup::PayGemsButton);
 }
 
 void AdvertsForEnergyPopup::RefreshEnergyButton() {
@@ -27,9 +27,8 @@ void AdvertsForEnergyPopup::PayGemsButton() {
 }
 
 void ShopScreenController::Describe(TypeBuilder<ShopScreenController>& type) {
-    type
-.Field("m_purchaseClip", &ShopScreenController::m_purchaseClip)
-.Method("AddCoins", &ShopScreenController::AddCoins);
+    type.Field("m_purchaseClip", &ShopScreenController::m_purchaseClip)
+        .Method("AddCoins", &ShopScreenController::AddCoins);
 }
 
 void ShopScreenController::AddCoins(int coinAmount) {

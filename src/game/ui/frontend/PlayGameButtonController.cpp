@@ -21,15 +21,14 @@ bool IsSolo() { return Profile().m_gameMode == PlayerProfileData::GameMode::Solo
 } // namespace
 
 void PlayGameButtonController::Describe(TypeBuilder<PlayGameButtonController>& type) {
-    type
-.Field("m_connectionScreenPrefab", &PlayGameButtonController::m_connectionScreenPrefab)
-.Field("m_joinOrHostGameDialog", &PlayGameButtonController::m_joinOrHostGameDialog)
-.Field("m_advertsPrefab", &PlayGameButtonController::m_advertsPrefab)
-.Field("m_modeDescriptionText", &PlayGameButtonController::m_modeDescriptionText)
-.Field("m_costHolder", &PlayGameButtonController::m_costHolder)
-.Field("m_buttonPressAudioClip", &PlayGameButtonController::m_buttonPressAudioClip)
-.Field("m_startAdventureAudioClip", &PlayGameButtonController::m_startAdventureAudioClip)
-.Method("OnButtonPress", &PlayGameButtonController::OnButtonPress);
+    type.Field("m_connectionScreenPrefab", &PlayGameButtonController::m_connectionScreenPrefab)
+        .Field("m_joinOrHostGameDialog", &PlayGameButtonController::m_joinOrHostGameDialog)
+        .Field("m_advertsPrefab", &PlayGameButtonController::m_advertsPrefab)
+        .Field("m_modeDescriptionText", &PlayGameButtonController::m_modeDescriptionText)
+        .Field("m_costHolder", &PlayGameButtonController::m_costHolder)
+        .Field("m_buttonPressAudioClip", &PlayGameButtonController::m_buttonPressAudioClip)
+        .Field("m_startAdventureAudioClip", &PlayGameButtonController::m_startAdventureAudioClip)
+        .Method("OnButtonPress", &PlayGameButtonController::OnButtonPress);
 }
 
 void PlayGameButtonController::OnButtonPress() {

@@ -22,9 +22,8 @@ constexpr float REFILL_PUNCH = 0.1f;
 } // namespace
 
 void TopBarHudElementController::Describe(TypeBuilder<TopBarHudElementController>& type) {
-    type
-.Field("m_hudText", &TopBarHudElementController::m_hudText)
-.Field("m_resourceType", &TopBarHudElementController::m_resourceType);
+    type.Field("m_hudText", &TopBarHudElementController::m_hudText)
+        .Field("m_resourceType", &TopBarHudElementController::m_resourceType);
 }
 
 void TopBarHudElementController::Initialise() {
@@ -43,9 +42,10 @@ void TopBarHudElementController::BroadcastLerpComplete() {
 }
 
 void TopBarHudElementController::OnEnable() {
-    GetService<MessageService>().RegisterListener<Messages::ResourceChangedMessage>(this, [this](const Messages::ResourceChangedMessage& message) {
-        if (message.resourceType == m_resourceType) OnResourceChanged(message);
-    });
+    GetService<MessageService>().RegisterListener<Messages::ResourceChangedMessage>(
+        this, [this](const Messages::ResourceChangedMessage& message) {
+            if (message.resourceType == m_resourceType) OnResourceChanged(message);
+        });
 }
 
 void TopBarHudElementController::OnDisable() { GetService<MessageService>().UnregisterListeners(this); }
@@ -72,13 +72,14 @@ Routine TopBarHudElementController::ReportArrival() {
 
 void TopBarEnergyController::Describe(TypeBuilder<TopBarEnergyController>& type) {
     type.Base<TopBarHudElementController>()
-.Field("m_timeRemainingText", &TopBarEnergyController::m_timeRemainingText)
-.Field("m_spentEnergy", &TopBarEnergyController::m_spentEnergy);
+        .Field("m_timeRemainingText", &TopBarEnergyController::m_timeRemainingText)
+        .Field("m_spentEnergy", &TopBarEnergyController::m_spentEnergy);
 }
 
 void TopBarEnergyController::OnEnable() {
     TopBarHudElementController::OnEnable();
-    GetService<MessageService>().RegisterListener<Messages::EnergyRefreshedMessage>(this, &TopBarEnergyController::OnEnergyRefreshed);
+    GetService<MessageService>().RegisterListener<Messages::EnergyRefreshedMessage>(
+        this, &TopBarEnergyController::OnEnergyRefreshed);
 }
 
 void TopBarEnergyController::Update() {
@@ -102,17 +103,15 @@ void TopBarEnergyController::OnEnergyRefreshed() {
 }
 
 void TopBarPlayerNameController::Describe(TypeBuilder<TopBarPlayerNameController>& type) {
-    type
-.Field("m_hudText", &TopBarPlayerNameController::m_hudText);
+    type.Field("m_hudText", &TopBarPlayerNameController::m_hudText);
 }
 
 void TopBarPlayerNameController::Update() { m_hudText->SetText(Profile().m_name); }
 
 void TopBarController::Describe(TypeBuilder<TopBarController>& type) {
-    type
-.Field("m_coinsController", &TopBarController::m_coinsController)
-.Field("m_topBarEnergyController", &TopBarController::m_topBarEnergyController)
-.Field("m_experienceBar", &TopBarController::m_experienceBar);
+    type.Field("m_coinsController", &TopBarController::m_coinsController)
+        .Field("m_topBarEnergyController", &TopBarController::m_topBarEnergyController)
+        .Field("m_experienceBar", &TopBarController::m_experienceBar);
 }
 
 void TopBarController::Initialise() {

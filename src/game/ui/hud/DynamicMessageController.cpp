@@ -2,14 +2,16 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Describe.h"
-#include "game/core/audio/AudioService.h"
 #include "engine/scene/Random.h"
+#include "game/core/audio/AudioService.h"
 #include "game/core/ui/UserInterfaceService.h"
 
 namespace vx::game {
 
 void DynamicMessageEntry::Describe(TypeBuilder<DynamicMessageEntry>& type) {
-    type.Field("m_type", &DynamicMessageEntry::m_messageType).Field("m_audioClip", &DynamicMessageEntry::m_audioClip).Method("Destroy", &DynamicMessageEntry::Destroy);
+    type.Field("m_type", &DynamicMessageEntry::m_messageType)
+        .Field("m_audioClip", &DynamicMessageEntry::m_audioClip)
+        .Method("Destroy", &DynamicMessageEntry::Destroy);
 }
 
 void DynamicMessageEntry::OnEnable() { GetService<AudioService>().PlayOneShot2D(m_audioClip); }

@@ -35,14 +35,19 @@ void HUDDungeonGuideSection::Show(const ZoneController& zone, bool isCurrent) {
     tween::Complete(*m_progressArrowImage);
     m_progressArrowImage->SetActive(isCurrent);
     if (!isCurrent) return;
-    tween::LocalMoveY(*m_progressArrowImage, -ARROW_BOB, 0.5f).Relative().SetEase(Ease::InOutSine).SetLoops(6, Loop::Yoyo);
+    tween::LocalMoveY(*m_progressArrowImage, -ARROW_BOB, 0.5f)
+        .Relative()
+        .SetEase(Ease::InOutSine)
+        .SetLoops(6, Loop::Yoyo);
 }
 
 void HUDDungeonGuide::Describe(TypeBuilder<HUDDungeonGuide>& type) {
     type.Field("m_titleText", &HUDDungeonGuide::m_titleText).Field("m_dungeonGuide", &HUDDungeonGuide::m_dungeonGuide);
 }
 
-void HUDDungeonGuide::OnEnable() { GetService<MessageService>().RegisterListener(this, &HUDDungeonGuide::OnTransition); }
+void HUDDungeonGuide::OnEnable() {
+    GetService<MessageService>().RegisterListener(this, &HUDDungeonGuide::OnTransition);
+}
 
 void HUDDungeonGuide::OnDisable() { GetService<MessageService>().UnregisterListeners(this); }
 

@@ -28,7 +28,8 @@ DynamicMessageController& Banners() { return *GetService<UserInterfaceService>()
 
 int LivingEnemies() {
     const ActorList& enemies = GetService<GameService>().ActorsForTeam(ENEMY_TEAM);
-    return static_cast<int>(std::ranges::count_if(enemies, [](const auto& enemy) { return enemy && enemy->IsAlive(); }));
+    return static_cast<int>(
+        std::ranges::count_if(enemies, [](const auto& enemy) { return enemy && enemy->IsAlive(); }));
 }
 
 void RevealWidgets(DynamicMessageEntry&) {
@@ -137,8 +138,10 @@ void HUDEnemiesRemainingGuide::OnActorKilled(IMatch*, ActorController& actor, De
 }
 
 // The enemies are counted when the banner's turn has come. If none is left by then, it has nothing to say.
-void HUDEnemiesRemainingGuide::ShowEnemyCount(DynamicMessageType type, DynamicMessageController::Callback finished) const {
-    const auto fill = [zoneID = m_zoneController ? m_zoneController->ZoneID() : NO_ZONE_ID](DynamicMessageEntry& banner) {
+void HUDEnemiesRemainingGuide::ShowEnemyCount(DynamicMessageType type,
+                                              DynamicMessageController::Callback finished) const {
+    const auto fill = [zoneID =
+                           m_zoneController ? m_zoneController->ZoneID() : NO_ZONE_ID](DynamicMessageEntry& banner) {
         const int enemies = LivingEnemies();
         if (enemies == 0) return banner.Destroy();
         banner.GetComponent<EnemiesRemainingDynamicMessageEntry>()->Fill(enemies, zoneID);

@@ -95,9 +95,11 @@ void RadarController::Update() {
     int shown = 0;
     for (const auto& enemy : GetService<GameService>().ActorsForTeam(ENEMY_TEAM)) {
         if (!enemy || !enemy->IsAlive()) continue;
-        if (shown == Count(m_pings)) m_pings.emplace_back(Instantiate(*m_enemyPingPrefab, &m_radarBackground->Object()));
+        if (shown == Count(m_pings))
+            m_pings.emplace_back(Instantiate(*m_enemyPingPrefab, &m_radarBackground->Object()));
         const Vec2 offset = FromAbove(enemy->Object().Position() - actor->Object().Position()) / RADAR_RANGE;
-        m_pings[shown++]->GetComponent<UiRect>()->SetAnchoredPosition(ClampLength(offset, 1) * m_radarBackground->Size() / 2.0f);
+        m_pings[shown++]->GetComponent<UiRect>()->SetAnchoredPosition(ClampLength(offset, 1) *
+                                                                      m_radarBackground->Size() / 2.0f);
     }
     for (int i = 0; i < Count(m_pings); ++i) m_pings[i]->SetActive(i < shown);
 }

@@ -32,7 +32,8 @@ void InGameLootHolder::Describe(TypeBuilder<InGameLootHolder>& type) {
 void InGameLootHolder::AttachPlayer(IMatchPlayer&) {
     Object().SetActive(GetService<GameService>().PlayerProfile().m_ftueCompleted);
     ShowCount();
-    GetService<MessageService>().RegisterListener<Messages::LootPickedUpmessage>(this, &InGameLootHolder::OnLootPickedUp);
+    GetService<MessageService>().RegisterListener<Messages::LootPickedUpmessage>(this,
+                                                                                 &InGameLootHolder::OnLootPickedUp);
     if (Object().IsActive()) SlideIn(Object(), ScreenEdge::Right, LOOT_SLIDE_DELAY);
 }
 

@@ -33,9 +33,13 @@ Tween SlideIn(GameObject& widget, ScreenEdge edge, float delay) {
     UiRect& rect = *widget.GetComponent<UiRect>();
     tween::Complete(rect);
     const Rect area = UiRect::WorldAreaOf(widget);
-    const float away = edge == ScreenEdge::Left ? -area.max.x - CLEARANCE : Canvas::ScreenSize().x - area.min.x + CLEARANCE;
+    const float away =
+        edge == ScreenEdge::Left ? -area.max.x - CLEARANCE : Canvas::ScreenSize().x - area.min.x + CLEARANCE;
     const Vec2 place = rect.AnchoredPosition();
-    return tween::AnchoredMove(rect, place, SECONDS).From(place + Vec2(away, 0)).SetEase(Ease::InOutSine).SetDelay(delay);
+    return tween::AnchoredMove(rect, place, SECONDS)
+        .From(place + Vec2(away, 0))
+        .SetEase(Ease::InOutSine)
+        .SetDelay(delay);
 }
 
 } // namespace vx::game

@@ -93,7 +93,9 @@ void CombatGameObjectSwitcher::Describe(TypeBuilder<CombatGameObjectSwitcher>& t
         .Field("_nonCombatGameObjects", &CombatGameObjectSwitcher::m_nonCombatGameObjects);
 }
 
-void CombatGameObjectSwitcher::OnZoneChanged(ZoneController& zone) { SetCombat(zone.GetComponent<EnemyZoneController>()); }
+void CombatGameObjectSwitcher::OnZoneChanged(ZoneController& zone) {
+    SetCombat(zone.GetComponent<EnemyZoneController>());
+}
 
 void CombatGameObjectSwitcher::SetCombat(bool combat) {
     for (const auto& object : m_combatGameObjects) object->SetActive(combat);

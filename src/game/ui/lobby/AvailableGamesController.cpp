@@ -33,11 +33,10 @@ bool HasRoomForUs(const Session& session, int capacity) {
 } // namespace
 
 void LobbyRoomEntryController::Describe(TypeBuilder<LobbyRoomEntryController>& type) {
-    type
-.Field("m_roomNameText", &LobbyRoomEntryController::m_roomNameText)
-.Field("m_playersText", &LobbyRoomEntryController::m_playersText)
-.Field("m_connectionScreenPrefab", &LobbyRoomEntryController::m_connectionScreenPrefab)
-.Method("OnButtonPress", &LobbyRoomEntryController::OnButtonPress);
+    type.Field("m_roomNameText", &LobbyRoomEntryController::m_roomNameText)
+        .Field("m_playersText", &LobbyRoomEntryController::m_playersText)
+        .Field("m_connectionScreenPrefab", &LobbyRoomEntryController::m_connectionScreenPrefab)
+        .Method("OnButtonPress", &LobbyRoomEntryController::OnButtonPress);
 }
 
 void LobbyRoomEntryController::Initialise(const Session& session, const SessionDataProtocolToken& hostData) {
@@ -53,10 +52,10 @@ void LobbyRoomEntryController::OnButtonPress() {
 
 void AvailableGamesController::Describe(TypeBuilder<AvailableGamesController>& type) {
     type.Base<DialogController>()
-.Field("m_scrollRectTransform", &AvailableGamesController::m_scrollRectTransform)
-.Field("m_roomEntryPrefab", &AvailableGamesController::m_roomEntryPrefab)
-.Field("m_spinnerImage", &AvailableGamesController::m_spinnerImage)
-.Method("OnClose", &AvailableGamesController::OnClose);
+        .Field("m_scrollRectTransform", &AvailableGamesController::m_scrollRectTransform)
+        .Field("m_roomEntryPrefab", &AvailableGamesController::m_roomEntryPrefab)
+        .Field("m_spinnerImage", &AvailableGamesController::m_spinnerImage)
+        .Method("OnClose", &AvailableGamesController::OnClose);
 }
 
 void AvailableGamesController::OnClose() {
@@ -67,7 +66,8 @@ void AvailableGamesController::OnClose() {
 void AvailableGamesController::OnEnable() {
     ClearEntries();
     m_spinnerImage->SetFillAmount(0);
-    GetService<MessageService>().RegisterListener<Messages::ServerStarted>(this, &AvailableGamesController::StartSpinner);
+    GetService<MessageService>().RegisterListener<Messages::ServerStarted>(this,
+                                                                           &AvailableGamesController::StartSpinner);
     GetService<NetworkService>().OnSessionListUpdated.Add(this, &AvailableGamesController::OnSessionListUpdated);
     Network::StartClient();
 }
@@ -95,13 +95,16 @@ void AvailableGamesController::OnSessionListUpdated(const SessionList& sessions)
     for (const auto& [id, session] : sessions) {
         const auto* hostData = session.hostData.As<SessionDataProtocolToken>();
         if (!hostData || !HasRoomForUs(session, hostData->connectionsMax)) continue;
-        pool.Instantiate(*m_roomEntryPrefab, m_scrollRectTransform).GetComponent<LobbyRoomEntryController>()->Initialise(session, *hostData);
+        pool.Instantiate(*m_roomEntryPrefab, m_scrollRectTransform)
+            .GetComponent<LobbyRoomEntryController>()
+            ->Initialise(session, *hostData);
         m_spinnerImage->Object().Parent()->SetActive(false);
     }
 }
 
 void AvailableGamesController::ClearEntries() {
-    for (const auto& entry : m_scrollRectTransform->Children()) GetService<UserInterfaceService>().PrefabPool().Destroy(*entry);
+    for (const auto& entry : m_scrollRectTransform->Children())
+        GetService<UserInterfaceService>().PrefabPool().Destroy(*entry);
     m_spinnerImage->Object().Parent()->SetActive(true);
 }
 

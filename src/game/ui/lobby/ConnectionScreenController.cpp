@@ -23,11 +23,10 @@ constexpr Color BLACK{0, 0, 0};
 } // namespace
 
 void ConnectionScreenController::Describe(TypeBuilder<ConnectionScreenController>& type) {
-    type
-.Field("m_logoImage", &ConnectionScreenController::m_logoImage)
-.Field("m_titleText", &ConnectionScreenController::m_titleText)
-.Field("m_cancelButton", &ConnectionScreenController::m_cancelButton)
-.Method("CancelConnectionButton", &ConnectionScreenController::CancelConnectionButton);
+    type.Field("m_logoImage", &ConnectionScreenController::m_logoImage)
+        .Field("m_titleText", &ConnectionScreenController::m_titleText)
+        .Field("m_cancelButton", &ConnectionScreenController::m_cancelButton)
+        .Method("CancelConnectionButton", &ConnectionScreenController::CancelConnectionButton);
 }
 
 void ConnectionScreenController::Open(const ConnectionScreenController& prefab, const GameModeDefinition& dungeon) {
@@ -35,14 +34,16 @@ void ConnectionScreenController::Open(const ConnectionScreenController& prefab, 
     Show(prefab, dungeon.Name()).Connect(dungeon.DefaultConfiguration(), true);
 }
 
-void ConnectionScreenController::OpenAsHost(const ConnectionScreenController& prefab, const GameModeDefinition& dungeon) {
+void ConnectionScreenController::OpenAsHost(const ConnectionScreenController& prefab,
+                                            const GameModeDefinition& dungeon) {
     GameConfiguration configuration = dungeon.DefaultConfiguration();
     configuration.matchMode = MatchMode::Server;
     configuration.playerCount = dungeon.MaximumPlayers();
     Show(prefab, dungeon.Name()).Connect(configuration, true);
 }
 
-void ConnectionScreenController::OpenAsClient(const ConnectionScreenController& prefab, Session session, std::string status) {
+void ConnectionScreenController::OpenAsClient(const ConnectionScreenController& prefab, Session session,
+                                              std::string status) {
     // Any dungeon will do, as the scene comes from the host.
     GameConfiguration configuration = GetService<GameService>().GameModeDefinitionData().at(0)->DefaultConfiguration();
     configuration.matchMode = MatchMode::Client;
@@ -65,7 +66,8 @@ void ConnectionScreenController::CancelConnectionButton() {
     Scenes::Load(std::string(GameService::HOME_SCENE));
 }
 
-ConnectionScreenController& ConnectionScreenController::Show(const ConnectionScreenController& prefab, std::string status) {
+ConnectionScreenController& ConnectionScreenController::Show(const ConnectionScreenController& prefab,
+                                                             std::string status) {
     auto& dialogs = GetService<DialogStackService>();
     while (!dialogs.Empty()) dialogs.Pop();
     ConnectionScreenController& screen = GetService<ScreenService>().ChangeScreen(prefab);
@@ -83,7 +85,9 @@ void ConnectionScreenController::OnEnable() {
 
     m_logoImage->Object().SetLocalRotation(Quat());
     tween::LocalRotate(m_logoImage->Object(), {0, 180, 0}, TURN_SECONDS);
-    tween::Tint(*m_logoImage, Color(), TURN_SECONDS).From(BLACK).OnComplete(this, &ConnectionScreenController::StartGame);
+    tween::Tint(*m_logoImage, Color(), TURN_SECONDS)
+        .From(BLACK)
+        .OnComplete(this, &ConnectionScreenController::StartGame);
 }
 
 void ConnectionScreenController::OnDisable() {

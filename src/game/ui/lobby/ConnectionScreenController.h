@@ -19,7 +19,8 @@ class ConnectionScreenController : public ScreenController, public IGameConnecti
 public:
     static void Describe(TypeBuilder<ConnectionScreenController>& type);
 
-    // Each of these puts the screen in the place of the front end, with its bars and dialogs. This one is for a run alone.
+    // Each of these puts the screen in the place of the front end, with its bars and dialogs. This one is for a run
+    // alone.
     static void Open(const ConnectionScreenController& prefab, const GameModeDefinition& dungeon);
     static void OpenAsHost(const ConnectionScreenController& prefab, const GameModeDefinition& dungeon);
     // Networking is running as a client.

@@ -16,11 +16,11 @@ namespace vx::game {
 
 void JoinOrHostGameDialogController::Describe(TypeBuilder<JoinOrHostGameDialogController>& type) {
     type.Base<DialogController>()
-.Field("m_connectionScreenPrefab", &JoinOrHostGameDialogController::m_connectionScreenPrefab)
-.Field("m_availableGamesScreen", &JoinOrHostGameDialogController::m_availableGamesScreen)
-.Field("m_buttonPressedAudioClip", &JoinOrHostGameDialogController::m_buttonPressedAudioClip)
-.Method("OnHostPressed", &JoinOrHostGameDialogController::OnHostPressed)
-.Method("OnJoinPressed", &JoinOrHostGameDialogController::OnJoinPressed);
+        .Field("m_connectionScreenPrefab", &JoinOrHostGameDialogController::m_connectionScreenPrefab)
+        .Field("m_availableGamesScreen", &JoinOrHostGameDialogController::m_availableGamesScreen)
+        .Field("m_buttonPressedAudioClip", &JoinOrHostGameDialogController::m_buttonPressedAudioClip)
+        .Method("OnHostPressed", &JoinOrHostGameDialogController::OnHostPressed)
+        .Method("OnJoinPressed", &JoinOrHostGameDialogController::OnJoinPressed);
 }
 
 void JoinOrHostGameDialogController::OnHostPressed() {
@@ -37,10 +37,9 @@ void JoinOrHostGameDialogController::OnJoinPressed() {
 }
 
 void ReadyUpButtonController::Describe(TypeBuilder<ReadyUpButtonController>& type) {
-    type
-.Field("m_button", &ReadyUpButtonController::m_button)
-.Field("m_leftHandedModeOffset", &ReadyUpButtonController::m_leftHandedModeOffset)
-.Method("OnButtonPressed", &ReadyUpButtonController::OnButtonPressed);
+    type.Field("m_button", &ReadyUpButtonController::m_button)
+        .Field("m_leftHandedModeOffset", &ReadyUpButtonController::m_leftHandedModeOffset)
+        .Method("OnButtonPressed", &ReadyUpButtonController::OnButtonPressed);
 }
 
 void ReadyUpButtonController::OnButtonPressed() {
@@ -62,7 +61,8 @@ void ReadyUpButtonController::Update() {
 }
 
 void PlayerWaitingStatusController::Describe(TypeBuilder<PlayerWaitingStatusController>& type) {
-    type.Field("Name", &PlayerWaitingStatusController::Name).Field("StatusText", &PlayerWaitingStatusController::StatusText);
+    type.Field("Name", &PlayerWaitingStatusController::Name)
+        .Field("StatusText", &PlayerWaitingStatusController::StatusText);
 }
 
 } // namespace vx::game

@@ -1,7 +1,7 @@
 #include "game/ui/menus/GameOverScreenController.h"
 
-#include "engine/base/Describe.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/base/Describe.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "game/core/audio/AudioService.h"

@@ -7,7 +7,8 @@
 namespace vx::game {
 
 void StatusButtonController::Describe(TypeBuilder<StatusButtonController>& type) {
-    type.Field("m_statusScreen", &StatusButtonController::m_statusScreen).Method("OnPress", &StatusButtonController::OnPress);
+    type.Field("m_statusScreen", &StatusButtonController::m_statusScreen)
+        .Method("OnPress", &StatusButtonController::OnPress);
 }
 
 void StatusScreenController::Describe(TypeBuilder<StatusScreenController>& type) {

@@ -22,10 +22,9 @@ void Fill(Slider& slider, float value) {
 } // namespace
 
 void ControlSliders::Describe(TypeBuilder<ControlSliders>& type) {
-    type
-.Field("m_outerDeadzoneSlider", &ControlSliders::m_outerDeadzoneSlider)
-.Field("m_innerDeadzoneSlider", &ControlSliders::m_innerDeadzoneSlider)
-.Field("m_controllerSensitivitySlider", &ControlSliders::m_controllerSensitivitySlider);
+    type.Field("m_outerDeadzoneSlider", &ControlSliders::m_outerDeadzoneSlider)
+        .Field("m_innerDeadzoneSlider", &ControlSliders::m_innerDeadzoneSlider)
+        .Field("m_controllerSensitivitySlider", &ControlSliders::m_controllerSensitivitySlider);
 }
 
 void ControlSliders::Refresh() {

@@ -52,49 +52,48 @@ std::optional<int> ParseInt(std::string_view text) {
 } // namespace
 
 void SettingsScreenController::Describe(TypeBuilder<SettingsScreenController>& type) {
-    type
-.Field("m_connectionScreenPrefab", &SettingsScreenController::m_connectionScreenPrefab)
-.Field("m_availableGamesScreen", &SettingsScreenController::m_availableGamesScreen)
-.Field("m_pauseScreen", &SettingsScreenController::m_pauseScreen)
-.Field("m_testMechanicsGameModeDefinition", &SettingsScreenController::m_testMechanicsGameModeDefinition)
-.Field("m_leftHandedRow", &SettingsScreenController::m_leftHandedRow)
-.Field("m_unlockFPSRow", &SettingsScreenController::m_unlockFPSRow)
-.Field("m_hapticRow", &SettingsScreenController::m_hapticRow)
-.Field("m_sfxRow", &SettingsScreenController::m_sfxRow)
-.Field("m_bgmRow", &SettingsScreenController::m_bgmRow)
-.Field("m_controlDebugRow", &SettingsScreenController::m_controlDebugRow)
-.Field("m_cameraRow", &SettingsScreenController::m_cameraRow)
-.Field("m_graphicsRow", &SettingsScreenController::m_graphicsRow)
-.Field("m_unlockItemsRow", &SettingsScreenController::m_unlockItemsRow)
-.Field("m_unlockItemsText", &SettingsScreenController::m_unlockItemsText)
-.Field("m_playerLevelEntry", &SettingsScreenController::m_playerLevelEntry)
-.Field("m_dungeonSeedNumberEntry", &SettingsScreenController::m_dungeonSeedNumberEntry)
-.Field("m_developmentRows", &SettingsScreenController::m_developmentRows)
-.Field("m_gameStartingRows", &SettingsScreenController::m_gameStartingRows)
-.Field("m_closeButton", &SettingsScreenController::m_closeButton)
-.Field("m_scrollRect", &SettingsScreenController::m_scrollRect)
-.Field("m_footer", &SettingsScreenController::m_footer)
-.Field("m_buildInfoText", &SettingsScreenController::m_buildInfoText)
-.Field("m_buttonPressedAudioClip", &SettingsScreenController::m_buttonPressedAudioClip)
-.Field("m_confirmAudioClip", &SettingsScreenController::m_confirmAudioClip)
-.Field("m_cancelAudioClip", &SettingsScreenController::m_cancelAudioClip)
-.Method("LeftHandedButtonPressed", &SettingsScreenController::LeftHandedButtonPressed)
-.Method("UnlockFPSButtonPressed", &SettingsScreenController::UnlockFPSButtonPressed)
-.Method("HapticButtonPressed", &SettingsScreenController::HapticButtonPressed)
-.Method("SFXButtonPressed", &SettingsScreenController::SFXButtonPressed)
-.Method("BGMButtonPressed", &SettingsScreenController::BGMButtonPressed)
-.Method("ControlDebugInfoButtonPressed", &SettingsScreenController::ControlDebugInfoButtonPressed)
-.Method("OnCameraSettingButtonPress", &SettingsScreenController::OnCameraSettingButtonPress)
-.Method("OnGraphicPresetButtonPressed", &SettingsScreenController::OnGraphicPresetButtonPressed)
-.Method("ResetProfileButtonPressed", &SettingsScreenController::ResetProfileButtonPressed)
-.Method("OnJoinGameButtonPress", &SettingsScreenController::OnJoinGameButtonPress)
-.Method("OnBackToPauseScreen", &SettingsScreenController::OnBackToPauseScreen)
-.Method("UnlockAllItemsButtonPressed", &SettingsScreenController::UnlockAllItemsButtonPressed)
-.Method("RefreshEnergyButton", &SettingsScreenController::RefreshEnergyButton)
-.Method("SetPlayerLevel", &SettingsScreenController::SetPlayerLevel)
-.Method("SetDungeonSeed", &SettingsScreenController::SetDungeonSeed)
-.Method("PlayMechanicsDungeonPressed", &SettingsScreenController::PlayMechanicsDungeonPressed)
-.Method("PlayButtonPressedSFXEffect", &SettingsScreenController::PlayButtonPressedSFXEffect);
+    type.Field("m_connectionScreenPrefab", &SettingsScreenController::m_connectionScreenPrefab)
+        .Field("m_availableGamesScreen", &SettingsScreenController::m_availableGamesScreen)
+        .Field("m_pauseScreen", &SettingsScreenController::m_pauseScreen)
+        .Field("m_testMechanicsGameModeDefinition", &SettingsScreenController::m_testMechanicsGameModeDefinition)
+        .Field("m_leftHandedRow", &SettingsScreenController::m_leftHandedRow)
+        .Field("m_unlockFPSRow", &SettingsScreenController::m_unlockFPSRow)
+        .Field("m_hapticRow", &SettingsScreenController::m_hapticRow)
+        .Field("m_sfxRow", &SettingsScreenController::m_sfxRow)
+        .Field("m_bgmRow", &SettingsScreenController::m_bgmRow)
+        .Field("m_controlDebugRow", &SettingsScreenController::m_controlDebugRow)
+        .Field("m_cameraRow", &SettingsScreenController::m_cameraRow)
+        .Field("m_graphicsRow", &SettingsScreenController::m_graphicsRow)
+        .Field("m_unlockItemsRow", &SettingsScreenController::m_unlockItemsRow)
+        .Field("m_unlockItemsText", &SettingsScreenController::m_unlockItemsText)
+        .Field("m_playerLevelEntry", &SettingsScreenController::m_playerLevelEntry)
+        .Field("m_dungeonSeedNumberEntry", &SettingsScreenController::m_dungeonSeedNumberEntry)
+        .Field("m_developmentRows", &SettingsScreenController::m_developmentRows)
+        .Field("m_gameStartingRows", &SettingsScreenController::m_gameStartingRows)
+        .Field("m_closeButton", &SettingsScreenController::m_closeButton)
+        .Field("m_scrollRect", &SettingsScreenController::m_scrollRect)
+        .Field("m_footer", &SettingsScreenController::m_footer)
+        .Field("m_buildInfoText", &SettingsScreenController::m_buildInfoText)
+        .Field("m_buttonPressedAudioClip", &SettingsScreenController::m_buttonPressedAudioClip)
+        .Field("m_confirmAudioClip", &SettingsScreenController::m_confirmAudioClip)
+        .Field("m_cancelAudioClip", &SettingsScreenController::m_cancelAudioClip)
+        .Method("LeftHandedButtonPressed", &SettingsScreenController::LeftHandedButtonPressed)
+        .Method("UnlockFPSButtonPressed", &SettingsScreenController::UnlockFPSButtonPressed)
+        .Method("HapticButtonPressed", &SettingsScreenController::HapticButtonPressed)
+        .Method("SFXButtonPressed", &SettingsScreenController::SFXButtonPressed)
+        .Method("BGMButtonPressed", &SettingsScreenController::BGMButtonPressed)
+        .Method("ControlDebugInfoButtonPressed", &SettingsScreenController::ControlDebugInfoButtonPressed)
+        .Method("OnCameraSettingButtonPress", &SettingsScreenController::OnCameraSettingButtonPress)
+        .Method("OnGraphicPresetButtonPressed", &SettingsScreenController::OnGraphicPresetButtonPressed)
+        .Method("ResetProfileButtonPressed", &SettingsScreenController::ResetProfileButtonPressed)
+        .Method("OnJoinGameButtonPress", &SettingsScreenController::OnJoinGameButtonPress)
+        .Method("OnBackToPauseScreen", &SettingsScreenController::OnBackToPauseScreen)
+        .Method("UnlockAllItemsButtonPressed", &SettingsScreenController::UnlockAllItemsButtonPressed)
+        .Method("RefreshEnergyButton", &SettingsScreenController::RefreshEnergyButton)
+        .Method("SetPlayerLevel", &SettingsScreenController::SetPlayerLevel)
+        .Method("SetDungeonSeed", &SettingsScreenController::SetDungeonSeed)
+        .Method("PlayMechanicsDungeonPressed", &SettingsScreenController::PlayMechanicsDungeonPressed)
+        .Method("PlayButtonPressedSFXEffect", &SettingsScreenController::PlayButtonPressedSFXEffect);
 }
 
 void SettingsScreenController::LeftHandedButtonPressed() {
@@ -145,10 +144,13 @@ void SettingsScreenController::OnGraphicPresetButtonPressed() {
 
 void SettingsScreenController::ResetProfileButtonPressed() {
     PlayButtonPressedSFXEffect();
-    ShowPopup("Rest Profile", "Are you sure you want to reset your profile?", [self = Ref<SettingsScreenController>(this)] { self->ResetProfile(); });
+    ShowPopup("Rest Profile", "Are you sure you want to reset your profile?",
+              [self = Ref<SettingsScreenController>(this)] { self->ResetProfile(); });
 }
 
-void SettingsScreenController::OnJoinGameButtonPress() { GetService<DialogStackService>().Push(*m_availableGamesScreen); }
+void SettingsScreenController::OnJoinGameButtonPress() {
+    GetService<DialogStackService>().Push(*m_availableGamesScreen);
+}
 
 void SettingsScreenController::OnBackToPauseScreen() {
     Service().ChangeScreen(nullptr);
@@ -229,7 +231,11 @@ void SettingsScreenController::TurnRowsIn() {
         delay += TWEEN_DELAY;
     }
     tween::Stop(*m_footer);
-    tween::Fade(*m_footer, 1, FADE_IN_TIME).From(0.0f).SetDelay(delay + ROTATE_TWEEN_TIME).SetEase(Ease::InSine).InRealTime();
+    tween::Fade(*m_footer, 1, FADE_IN_TIME)
+        .From(0.0f)
+        .SetDelay(delay + ROTATE_TWEEN_TIME)
+        .SetEase(Ease::InSine)
+        .InRealTime();
 }
 
 void SettingsScreenController::Toggle(bool& setting) {
@@ -253,7 +259,8 @@ void SettingsScreenController::ResetProfile() {
         GetService<MessageService>().BroadcastMessage(Messages::ResourceChangedMessage{resource, amount, amount});
     }
     Announce(PlayerLevelBarController::MESSAGE_NAME);
-    GetService<UserInterfaceService>().ShowGameMessage(Object().Root(), "Profile Reset!", MESSAGE_SECONDS, MESSAGE_SIZE);
+    GetService<UserInterfaceService>().ShowGameMessage(Object().Root(), "Profile Reset!", MESSAGE_SECONDS,
+                                                       MESSAGE_SIZE);
     GetService<DialogStackService>().Pop();
 }
 

@@ -25,15 +25,14 @@ std::string MyEscapeURL(std::string_view text) {
 }
 
 void SendEmail(std::string_view address, std::string_view subject, std::string_view body) {
-    Device::Current().OpenUrl(fmt::format("mailto:{}?subject={}&body={}", address, MyEscapeURL(subject), MyEscapeURL(body)));
+    Device::Current().OpenUrl(
+        fmt::format("mailto:{}?subject={}&body={}", address, MyEscapeURL(subject), MyEscapeURL(body)));
 }
 
 } // namespace
 
 void SettingsRow::Describe(TypeBuilder<SettingsRow>& type) {
-    type
-.Field("m_valueText", &SettingsRow::m_valueText)
-.Field("m_onImage", &SettingsRow::m_onImage);
+    type.Field("m_valueText", &SettingsRow::m_valueText).Field("m_onImage", &SettingsRow::m_onImage);
 }
 
 void SettingsRow::Show(std::string value) { m_valueText->SetText(std::move(value)); }
@@ -44,11 +43,10 @@ void SettingsRow::ShowSwitch(bool on) {
 }
 
 void PlayerNameInputField::Describe(TypeBuilder<PlayerNameInputField>& type) {
-    type
-.Field("m_selectedAudioClip", &PlayerNameInputField::m_selectedAudioClip)
-.Field("m_confirmAudioClip", &PlayerNameInputField::m_confirmAudioClip)
-.Method("OnSelected", &PlayerNameInputField::OnSelected)
-.Method("SetPlayerName", &PlayerNameInputField::SetPlayerName);
+    type.Field("m_selectedAudioClip", &PlayerNameInputField::m_selectedAudioClip)
+        .Field("m_confirmAudioClip", &PlayerNameInputField::m_confirmAudioClip)
+        .Method("OnSelected", &PlayerNameInputField::OnSelected)
+        .Method("SetPlayerName", &PlayerNameInputField::SetPlayerName);
 }
 
 void PlayerNameInputField::Load() { GetComponent<TextInput>()->SetText(Profile().m_name); }
@@ -68,12 +66,11 @@ void PlayerNameInputField::SetPlayerName(std::string name) {
 }
 
 void ContactDevelopersButtonController::Describe(TypeBuilder<ContactDevelopersButtonController>& type) {
-    type
-.Field("m_supportAddress", &ContactDevelopersButtonController::m_supportAddress)
-.Field("m_surveyURL", &ContactDevelopersButtonController::m_surveyURL)
-.Field("m_buttonPressedAudioClip", &ContactDevelopersButtonController::m_buttonPressedAudioClip)
-.Method("ContactDevelopersPressed", &ContactDevelopersButtonController::ContactDevelopersPressed)
-.Method("OpenSurveyLink", &ContactDevelopersButtonController::OpenSurveyLink);
+    type.Field("m_supportAddress", &ContactDevelopersButtonController::m_supportAddress)
+        .Field("m_surveyURL", &ContactDevelopersButtonController::m_surveyURL)
+        .Field("m_buttonPressedAudioClip", &ContactDevelopersButtonController::m_buttonPressedAudioClip)
+        .Method("ContactDevelopersPressed", &ContactDevelopersButtonController::ContactDevelopersPressed)
+        .Method("OpenSurveyLink", &ContactDevelopersButtonController::OpenSurveyLink);
 }
 
 void ContactDevelopersButtonController::ContactDevelopersPressed() {
