@@ -5,6 +5,7 @@
 #include "game/flow/GameService.h"
 #include "game/flow/match/IMatch.h"
 #include "game/flow/match/IMatchPlayer.h"
+#include "game/flow/zones/ZoneConnections.h"
 #include "game/flow/zones/ZoneController.h"
 #include "game/flow/zones/ZoneService.h"
 
@@ -26,7 +27,18 @@ void ZoneBoundingVolumeController::OnTriggerStay(vx::Collider& other) {
     // An actor that is destroyed inside the box never reports an exit.
     actor->Destroyed.Add(this, &ZoneBoundingVolumeController::OnActorDestroyed);
     m_zone->ActorEntered(*actor);
+    if (!actor->IsOwner()) OpenDoorFromCurrentZone();
     ActivateIfFilled();
+}
+
+// Each peer works its own doors, and over a bad link one may miss the moment that opened a door for the others.
+// Where a team-mate has gone, it must be able to follow.
+void ZoneBoundingVolumeController::OpenDoorFromCurrentZone() const {
+    const Ref<ZoneController> current = m_zoneService->CurrentZone();
+    if (!current || current == m_zone) return;
+    for (const auto& door : m_zone->Connections()) {
+        if (!door->IsOpen() && Contains(current->Connections(), door)) door->Activate();
+    }
 }
 
 void ZoneBoundingVolumeController::OnTriggerExit(vx::Collider& other) {

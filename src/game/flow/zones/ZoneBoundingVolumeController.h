@@ -27,6 +27,7 @@ private:
     void OnTriggerStay(vx::Collider& other) override;
     void OnTriggerExit(vx::Collider& other) override;
     void OnActorDestroyed(ActorController& actor, DestroyActorReason) { Forget(actor); }
+    void OpenDoorFromCurrentZone() const;
     void Forget(ActorController& actor);
 
     ServiceRef<GameService> m_gameService;
