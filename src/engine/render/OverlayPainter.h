@@ -12,7 +12,7 @@ class Stream;
 } // namespace gl
 
 // Batches the flat, textured triangles that go over the scene. All pictures share one atlas, so a whole screen is one
-// draw call unless it shows a render texture. Use it only during Renderer::DrawOverlay, and end with Flush.
+// draw call unless it shows a render texture. Use it only when the Renderer asks for drawing, and end with Flush.
 class OverlayPainter : public System {
 public:
     struct Vertex {

@@ -46,6 +46,8 @@ public:
     // Raised in every drawn frame, also without a camera. The window's framebuffer is bound and holds the scene; the
     // viewport covers it; depth test and culling are off; blending is on, for premultiplied colours.
     Multicast<> DrawOverlay;
+    // The same for flat things within the main camera's picture: the depth test is on, so solids cover them.
+    Multicast<> DrawInScene;
 
 private:
     Easel& Paint(const Camera& camera);

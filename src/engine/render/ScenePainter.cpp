@@ -52,7 +52,7 @@ ScenePainter::ScenePainter()
     m_cover.Send(std::vector<Vec2>{{0, 0}, {2, 0}, {0, 2}}, std::array<std::uint32_t, 3>{0, 1, 2});
 }
 
-void ScenePainter::Paint(const Camera& camera, Easel& easel) {
+void ScenePainter::Paint(const Camera& camera, Easel& easel, const Multicast<>& afterSolids) {
     m_list.Gather(camera);
     m_viewProjection = camera.ViewProjection();
     std::ranges::sort(m_list.lamps, {}, [&](const DrawList::Lamp& lamp) {
@@ -68,6 +68,7 @@ void ScenePainter::Paint(const Camera& camera, Easel& easel) {
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    afterSolids();
     PaintEffects();
     PaintSurfaces(true, easel);
 

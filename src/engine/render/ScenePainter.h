@@ -39,7 +39,8 @@ public:
     ScenePainter();
 
     // Leaves the picture in `easel.scene`.
-    void Paint(const Camera& camera, Easel& easel);
+    // `afterSolids` may draw too, before the effects and whatever is see-through.
+    void Paint(const Camera& camera, Easel& easel, const Multicast<>& afterSolids);
     // Puts a painted picture into the window, with the post-processing of the moment.
     void Present(Easel& easel, glm::ivec2 screenSize);
 

@@ -81,7 +81,10 @@ Canvases::Canvases() {
     World::Get<Input>(); // first, so that each frame's touches are in before they are routed
     World::On(Phase::Input).Add(this, [this] { m_router.Route(); });
     World::On(Phase::Layout).Add(this, &Canvases::LayOut);
-    if (Renderer* const renderer = Renderer::Find()) renderer->DrawOverlay.Add(this, &Canvases::Draw);
+    if (Renderer* const renderer = Renderer::Find()) {
+        renderer->DrawInScene.Add(this, [this] { Draw(true); });
+        renderer->DrawOverlay.Add(this, [this] { Draw(false); });
+    }
 }
 
 std::vector<UiElement> Canvases::Elements() const {
@@ -109,11 +112,14 @@ void Canvases::LayOut() {
     }
 }
 
-void Canvases::Draw() {
+// A canvas with a fixed place in the world is part of the scene. One that faces the camera is a label, which nothing
+// hides.
+void Canvases::Draw(bool inScene) {
     OverlayPainter& painter = World::Get<OverlayPainter>();
     const Canvas* root = nullptr;
     std::optional<Mat4> projection;
     for (const UiElement& element : Elements()) {
+        if ((element.root->IsInWorld() && !element.root->FacesCamera()) != inScene) continue;
         const auto* const graphic = Enabled<Graphic>(*element.object);
         if (!graphic || graphic->ShownColor().a * element.tint.a <= 0) continue;
         if (std::exchange(root, element.root) != element.root) projection = ProjectionOf(*root);

@@ -36,7 +36,7 @@ public:
 
 private:
     void LayOut();
-    void Draw();
+    void Draw(bool inScene);
 
     std::vector<Ref<Canvas>> m_canvases;
     PointerRouter m_router{*this};

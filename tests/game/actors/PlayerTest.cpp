@@ -1,7 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "game/actors/input/PlayerActorInputController.h"
-#include "game/flow/CoopTest.h"
 #include "support/Arena.h"
+#include "support/CoopTest.h"
 
 namespace vx::game {
 namespace {

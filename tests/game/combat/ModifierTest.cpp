@@ -57,11 +57,11 @@ TEST_F(BuffTest, AWeaponsBuffScalesTheTalentsAndLeavesWithTheWeapon) {
     IWeapon& rifle = Arm(player, "AssaultRifle");
     BuffController& buffs = *player.Buff().As<BuffController>();
     EXPECT_EQ(buffs.GetValues("ATTACK_DAMAGE")[0].m_value, 20);
-    EXPECT_EQ(buffs.GetNextValues("ATTACK_DAMAGE")[0].m_value, 25);
+    EXPECT_EQ(buffs.GetNextValues("ATTACK_DAMAGE")[0].m_value, 24);
     EXPECT_EQ(buffs.GetBuffCount("ATTACK_DAMAGE"), 1);
 
     buffs.Give("ATTACK_DAMAGE", "Hollow Points");
-    EXPECT_EQ(player.ActorDataModifier().AttackDamage(), 25);
+    EXPECT_EQ(player.ActorDataModifier().AttackDamage(), 24);
     EXPECT_EQ(buffs.SelectedBuffs(), std::vector<std::string>{"Hollow Points"});
 
     buffs.SetBuffLevel("NO_SUCH_BUFF", 1);

@@ -1,4 +1,4 @@
-#include "CoopTest.h"
+#include "support/CoopTest.h"
 
 #include "engine/ui/Text.h"
 #include "game/core/ui/DialogStackService.h"

@@ -1,4 +1,4 @@
-#include "FlowTest.h"
+#include "support/FlowTest.h"
 
 #include "engine/camera/CameraRig.h"
 #include "engine/render/Camera.h"

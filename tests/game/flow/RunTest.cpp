@@ -1,4 +1,4 @@
-#include "FlowTest.h"
+#include "support/FlowTest.h"
 
 #include "game/core/ui/DialogStackService.h"
 #include "game/flow/modes/GameModeDefinition.h"

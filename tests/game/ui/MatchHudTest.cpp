@@ -6,11 +6,11 @@
 #include "game/core/messages/MessageService.h"
 #include "game/core/ui/DialogStackService.h"
 #include "game/core/ui/UserInterfaceService.h"
-#include "game/flow/CoopTest.h"
 #include "game/ui/actorhud/FloatingText.h"
 #include "game/ui/actorhud/HealthBars.h"
 #include "game/ui/controls/VirtualJoystick.h"
 #include "game/ui/hud/DynamicMessageController.h"
+#include "support/CoopTest.h"
 
 namespace vx::game {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FlowTest.h"
+#include "support/FlowTest.h"
 
 #include "game/network/NetworkService.h"
 
@@ -17,7 +17,7 @@ protected:
     void Host(int playerCount) {
         options.port = 0;
         Launch();
-        Prepare(DUNGEON);
+        Prepare(dungeon);
         Game().StartGame({.sceneName = SCENE, .matchMode = MatchMode::Server, .playerCount = playerCount}, true);
         ASSERT_TRUE(Play(2, [] { return Game().Match() != nullptr; }));
     }
@@ -29,7 +29,7 @@ protected:
         guestOptions.dataFolder = guest.data.Path();
         guestOptions.findHosts = {fmt::format("127.0.0.1:{}", Network::Port())};
         guest.game = std::make_unique<Driver>(guestOptions);
-        Prepare(DUNGEON);
+        Prepare(dungeon);
 
         Tracked listener;
         GetService<NetworkService>().OnSessionListUpdated.Add(&listener, [](const SessionList& sessions) {
@@ -74,6 +74,7 @@ protected:
 
     static bool IsHome() { return Scenes::Current() == GameService::HOME_SCENE; }
 
+    std::string dungeon = DUNGEON;
     std::deque<Guest> guests;
 };
 
