@@ -35,7 +35,8 @@ void AddEvents(Protocol& protocol) {
 // Events and states share one numbering.
 void AddStates(Protocol& protocol) {
     const std::type_index none = typeid(void);
-    const StateOptions actor{.attachTokens = {typeid(InstantiateActorProtocolToken)},
+    // An obstacle comes from a plain spawner, without a token.
+    const StateOptions actor{.attachTokens = {typeid(InstantiateActorProtocolToken), none},
                              .detachTokens = {typeid(DestroyActorProtocolToken), none}};
     const StateOptions projectile{.creationRotation = RotationForm::Packed,
                                   .attachTokens = {typeid(ProjectileAttachProtocolToken), none},

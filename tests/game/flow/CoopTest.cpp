@@ -88,6 +88,25 @@ TEST_F(CoopTest, AGuestWhoLosesTheHostAfterTheEndGoesHome) {
     EXPECT_FALSE(Network::IsRunning());
 }
 
+TEST_F(CoopTest, AGuestSeesObstaclesAndSplitCopiesAsTheHostDoes) {
+    Host(2);
+    Driver& guest = Join();
+    Hero().Input()->SetShootingEnabled(false);
+    driver->App().MakeCurrent();
+    Hero().Input()->SetShootingEnabled(false);
+    const std::string obstacle = "EnemyRoomObstacle_ParabollicBullet";
+    Game().InstantiateGameObject(*Content::FindTemplate(obstacle), {4, 0, 8}, {});
+    SpawnEnemy("EnemySpiderling", {-4, 0, 8}).Kill();
+    ASSERT_TRUE(Play(6, [] { return Enemies().size() == 2; }));
+    Play(1);
+
+    guest.App().MakeCurrent();
+    EXPECT_TRUE(std::ranges::any_of(FindComponents<ActorController>(),
+                                    [&](const auto& actor) { return actor->Object().Name() == obstacle; }));
+    ASSERT_EQ(Enemies().size(), 2u);
+    for (const auto& copy : Enemies()) EXPECT_NEAR(copy->Object().LocalScale().x, 0.5f, 0.01f);
+}
+
 TEST_F(CoopTest, AGuestSeesItsTrafficAndWhoHasGivenUp) {
     Host(2);
     Driver& guest = Join();

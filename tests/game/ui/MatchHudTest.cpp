@@ -207,6 +207,15 @@ TEST_F(MatchHudTest, ABossBarGoesBackWithItsHudAndServesTheNextBoss) {
     }
 }
 
+TEST_F(MatchHudTest, ABossThatArrivesDuringItsIntroductionGetsItsBarAfterwards) {
+    Start();
+    Interface().HudParent().SetActive(false);
+    SpawnEnemy("BossEnemyMaeBot", {0, 0, 9});
+    StepSeconds(1);
+    Interface().HudParent().SetActive(true);
+    EXPECT_TRUE(Shows("MOTHER MAE", 1));
+}
+
 TEST_F(MatchHudTest, WhatPeersSendIsBoundedAndShownLiterally) {
     Start();
     Hero().SetMaxHealth(1e30f);

@@ -1,11 +1,13 @@
 #include "game/actors/animation/ActorAnimatorController.h"
 
 #include "engine/base/Describe.h"
+#include "engine/replication/NetworkEntity.h"
 #include "engine/scene/Time.h"
 #include "game/actors/ActorController.h"
 #include "game/actors/animation/AnimationRelays.h"
 #include "game/combat/specials/ISpecialMove.h"
 #include "game/combat/weapons/IWeapon.h"
+#include "game/network/NetworkEvents.h"
 
 namespace vx::game {
 namespace {
@@ -86,7 +88,11 @@ void ActorAnimatorController::SetAnimation(bool isTrigger, const std::string& id
 }
 
 void ActorAnimatorController::BindWeapon(IWeapon& weapon) {
-    UseClipsFor(weapon);
+    UseClipsFor(weapon.AnimationName());
+    // Every peer equips a player, but an AI changes weapons only where it thinks.
+    if (IsOwner() && !m_actor->Player() && HasClipsFor(weapon.AnimationName())) {
+        m_actor->Entity().Send(ActorAnimatorEvent{.id = weapon.AnimationName()});
+    }
     weapon.FireRequest.AddUnique(this, &ActorAnimatorController::OnFireRequest);
     weapon.CancelFireRequest.AddUnique(this, &ActorAnimatorController::CancelHeldAttack);
 }
@@ -122,14 +128,14 @@ void ActorAnimatorController::FireSpecial() {
 }
 
 void ActorAnimatorController::OnAttachmentAdded(GameObject& attachment) {
-    if (const auto weapon = attachment.GetComponent<IWeapon>()) UseClipsFor(*weapon);
+    if (const auto weapon = attachment.GetComponent<IWeapon>()) UseClipsFor(weapon->AnimationName());
 }
 
-void ActorAnimatorController::UseClipsFor(const IWeapon& weapon) {
+void ActorAnimatorController::UseClipsFor(const std::string& animationName) {
     if (m_overrideAnimators.empty()) return;
-    const auto overrides = m_overrideAnimators.find(weapon.AnimationName());
+    const auto overrides = m_overrideAnimators.find(animationName);
     if (overrides == m_overrideAnimators.end()) {
-        return LogWarning("Animation override controller not found {}", weapon.AnimationName());
+        return LogWarning("Animation override controller not found {}", animationName);
     }
     m_animator->overrides = overrides->second;
 }

@@ -19,6 +19,7 @@ constexpr float TRAIL_SECONDS = 1;
 constexpr float MAX_SHOWN_HIT_POINTS = 999'999;
 // For a boss that arrives after its zone has been announced.
 constexpr float LATEST_BOSS_REVEAL = 6;
+constexpr float BOSS_REVEAL_AFTER_INTRO = 0.5f;
 
 Color HealthColor(float share) {
     constexpr Color RED{1, 0.3f, 0.27f}, YELLOW{1, 0.86f, 0.24f}, GREEN{0.53f, 0.94f, 0.24f};
@@ -126,7 +127,12 @@ void BossHealthBar::DetachActorHud() {
     GetService<MessageService>().UnregisterListeners(this);
     m_healthBarFrame->Object().SetActive(false);
     StopAllRoutines();
-    if (m_home) Object().SetParent(m_home);
+    if (m_home) Object().SetParent(std::exchange(m_home, nullptr));
+}
+
+// A boss's introduction hides the HUD, and no timer runs in it meanwhile.
+void BossHealthBar::OnEnable() {
+    if (m_home) After(BOSS_REVEAL_AFTER_INTRO, [this] { Reveal(); });
 }
 
 // Bosses that fight together each take the first free row.

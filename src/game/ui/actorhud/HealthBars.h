@@ -61,6 +61,7 @@ public:
     void DetachActorHud() override;
 
 private:
+    void OnEnable() override;
     void OnTransition(const Messages::UITransitionMessage& message);
     void Reveal();
     void MoveBelowOtherBars();
