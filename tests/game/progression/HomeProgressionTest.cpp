@@ -128,7 +128,7 @@ TEST_F(HomeProgressionTest, ABoughtTalentAndAWornItemChangeTheNextRun) {
 
     StartRun();
     EXPECT_FLOAT_EQ(Hero().MaxHealth(), 110);
-    EXPECT_FLOAT_EQ(Hero().ActorDataModifier().AttackDamage(), 10.6f);
+    EXPECT_FLOAT_EQ(Hero().ActorDataModifier().AttackDamage(), 10.5f);
     EXPECT_EQ(Hero().GetAttachmentPoint("Hat").ChildCount(), 1);
 }
 

@@ -98,8 +98,8 @@ void EquipmentScreenController::ShowStatistics() {
     const IActorDataModifier& statistics = m_actor->ActorDataModifier();
     const auto weapon = m_actor->GetComponentInChildren<ProjectileWeaponBase>();
     m_attackText->SetText(fmt::format("ATTACK: {:g}", weapon ? weapon->Damage() : 0));
-    m_defenceText->SetText(fmt::format("HP: {:g}", statistics.MaxHP() + statistics.StartingHP()));
-    m_magicText->SetText(fmt::format("SPEED: {:g}", statistics.Speed()));
+    m_defenceText->SetText(fmt::format("HP: {:.0f}", statistics.MaxHP() + statistics.StartingHP()));
+    m_magicText->SetText(fmt::format("SPEED: {:.3g}", statistics.Speed()));
 }
 
 } // namespace vx::game
