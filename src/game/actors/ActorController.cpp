@@ -202,7 +202,7 @@ void ActorController::Update() {
 
 void ActorController::AttachInput() {
     if (!m_actorInput || !IsOwner() || m_input) return;
-    Log("Attach Input to " + Object().Name());
+    Log("Attach Input to {}", Object().Name());
     m_input = m_actorInput;
     m_input->AttachActorInput(*this);
     if (!m_isDead && !IsStunned()) SetEnableThinking(true);
@@ -211,7 +211,7 @@ void ActorController::AttachInput() {
 
 void ActorController::DetachInput() {
     if (!m_input) return;
-    Log("Detach Input from " + Object().Name());
+    Log("Detach Input from {}", Object().Name());
     m_input->DetachActorInput();
     if (m_thinking) SetEnableThinking(false);
     InputAttached(*m_input, false);
@@ -226,7 +226,7 @@ void ActorController::SetEnablePhysics(bool enabled) {
 void ActorController::SetEnableThinking(bool enabled) {
     SetEnablePhysics(!enabled);
     if (std::exchange(m_thinking, enabled) == enabled) return;
-    Log(Object().Name() + (enabled ? " Enabled Thinking" : " Disabled Thinking"));
+    Log("{} {} Thinking", Object().Name(), enabled ? "Enabled" : "Disabled");
     if (m_actorLooking) enabled ? m_actorLooking->AttachActorLooking(*this) : m_actorLooking->DetachActorLooking();
     Enabled(*this, enabled);
     m_thinkRoutine.Stop();
@@ -257,7 +257,7 @@ void ActorController::Settle() {
     const bool slow = Length(m_rigidbody->Velocity()) < SETTLING_SPEED;
     m_framesVelocityApproximatelyZero = slow ? m_framesVelocityApproximatelyZero + 1 : 0;
     if (!m_rigidbody->IsSleeping() && m_framesVelocityApproximatelyZero <= SETTLING_STEPS) return;
-    Log(Object().Name() + " went to sleep");
+    Log("{} went to sleep", Object().Name());
     SetEnablePhysics(false);
     Object().SetPosition(Flat(Object().Position()));
 }

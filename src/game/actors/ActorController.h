@@ -141,7 +141,10 @@ public:
     GameObject& InstantiateVfx(const GameObject& prefab);
     void PlayFootStepAudio() const;
     GameObject& IndicatorTransform() const { return m_indicatorTransform ? *m_indicatorTransform : Object(); }
-    void Log(std::string_view text) const;
+    // Formats nothing while the "Actor" channel is silent.
+    template <class... Args> void Log(fmt::format_string<const Args&...> format, const Args&... args) const {
+        WriteToLog(format, fmt::make_format_args(args...));
+    }
 
     Multicast<GameObject&> AttachmentAdded, AttachmentRemoved;
     Multicast<float /*current*/, float /*previous*/, float /*maximum*/> HitPointsChanged;
@@ -204,6 +207,7 @@ private:
     void PlaySound(Sound sound) const;
     void PlayEffect(Sound sound, const GameObject* vfx);
     void PlaySpawnEffects();
+    void WriteToLog(fmt::string_view format, fmt::format_args args) const;
 
     ServiceRef<GameService> m_gameService;
     ServiceRef<CameraService> m_cameraService;

@@ -11,6 +11,7 @@
 #include "game/core/audio/AudioData.h"
 #include "game/network/ReplicatedEventListener.h"
 #include "game/ui/actorhud/FloatingTextBuilder.h"
+#include "engine/base/VectorFormat.h"
 
 namespace vx::game {
 namespace {
@@ -21,8 +22,6 @@ void Toss(FloatingTextBuilder& text) {
 }
 
 std::string Whole(float value) { return fmt::format("{:.0f}", std::round(value)); }
-std::string ToText(Vec3 v) { return fmt::format("({:.1f}, {:.1f}, {:.1f})", v.x, v.y, v.z); }
-
 } // namespace
 
 float ActorController::Health() const { return IsAttached() ? m_state->hitPoints.Get() : 0; }
@@ -121,12 +120,12 @@ void ActorController::Stun(float seconds) {
     if (!IsOwner() || !IsAlive()) return;
     if (IsStunned()) {
         m_stunTime += seconds;
-        Log(fmt::format("{} was stunned for {} seconds more.  Total stun time {}", Object().Name(), seconds,
-                        m_stunTime));
+        Log("{} was stunned for {} seconds more.  Total stun time {}", Object().Name(), seconds,
+                        m_stunTime);
         return;
     }
     if (m_thinking) SetEnableThinking(false);
-    Log(fmt::format("{} became stunned for {} seconds", Object().Name(), seconds));
+    Log("{} became stunned for {} seconds", Object().Name(), seconds);
     m_stunTime = Time::Now() + seconds;
     QueueText("STUNNED", Color{}, FloatingTextQueue::Delayed);
     Stunned(*this);
@@ -135,15 +134,15 @@ void ActorController::Stun(float seconds) {
 void ActorController::Knockback(Vec3 force, float stunTime) {
     force *= ActorDataModifier().KnockbackModifier();
     if (force != Vec3()) {
-        Log(fmt::format("{} was knocked back with force of {} and stun time of {}", Object().Name(), ToText(force),
-                        stunTime));
+        Log("{} was knocked back with force of {} and stun time of {}", Object().Name(), force,
+                        stunTime);
         ChangeVelocity(force);
     }
     if (stunTime > 0) Stun(stunTime);
 }
 
 void ActorController::Charge(float /*seconds*/, Vec3 force) {
-    Log(fmt::format("{} charged with force of {}", Object().Name(), ToText(force)));
+    Log("{} charged with force of {}", Object().Name(), force);
     ChangeVelocity(force);
 }
 

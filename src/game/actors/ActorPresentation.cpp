@@ -18,9 +18,10 @@ namespace vx::game {
 
 // The one buff that raises no statistic but refills the special move.
 constexpr std::string_view SPECIAL_REFILL_BUFF = "Gasoline Can";
+constexpr std::string_view LOG_CHANNEL = "Actor";
 
 void ActorController::CreateActorHud(IMatchPlayer* player) {
-    if (!m_actorHudPrefab) return Log("Actor: " + Object().Name() + " does not have an Actor Hud");
+    if (!m_actorHudPrefab) return Log("Actor: {} does not have an Actor Hud", Object().Name());
     DestroyActorHud();
     GameObject& parent = GetService<UserInterfaceService>().ActorHudParent();
     m_hud = m_gameService->PrefabPool().Instantiate(*m_actorHudPrefab, &parent);
@@ -98,8 +99,9 @@ void ActorController::PlaySpawnEffects() {
 
 void ActorController::PlayFootStepAudio() const { PlaySound(&ActorAudioData::FootStepAudioClip); }
 
-void ActorController::Log(std::string_view text) const {
-    GetService<LogService>().LogFormat("Actor", "{} {}", Object().Name(), text);
+void ActorController::WriteToLog(fmt::string_view format, fmt::format_args args) const {
+    const LogService& log = GetService<LogService>();
+    if (log.IsChannelEnabled(LOG_CHANNEL)) log.LogFormat(LOG_CHANNEL, "{} {}", Object().Name(), fmt::vformat(format, args));
 }
 
 } // namespace vx::game

@@ -4,6 +4,7 @@
 #include "game/core/pools/LocalPrefabPool.h"
 #include "game/core/services/LogService.h"
 #include "game/flow/GameService.h"
+#include "game/core/blocks/GameObjectExtensions.h"
 
 #include <fmt/chrono.h>
 
@@ -38,8 +39,10 @@ std::string TreeNode::DebugDisplayText() const {
 
 void TreeNode::Log(std::string_view text) const { m_logService->Log(LogChannel(), text); }
 
+bool TreeNode::IsLogging() const { return m_logService->IsChannelEnabled(LogChannel()); }
+
 void TreeNode::LogStep(std::string_view step) const {
-    if (m_logService->IsChannelEnabled(LogChannel())) Log(fmt::format("{} Behaviour {}", step, LogName()));
+    if (IsLogging()) Log(fmt::format("{} Behaviour {}", step, LogName()));
 }
 
 BehaviourReturnStatus TreeNode::ReportChild(Status status, const TreeNode& child, Status childStatus) {
@@ -59,10 +62,7 @@ BehaviourReturnStatus TreeNode::CountDown(float& secondsLeft) {
 }
 
 void TreeNode::PlaceInstance(const GameObject& prefab, GameObject* parent) {
-    GameObject& instance = GetService<GameService>().PrefabPool().Instantiate(prefab, parent);
-    instance.SetLocalPosition({});
-    instance.SetLocalRotation({});
-    instance.SetLocalScale(Vec3(1));
+    SnapToParent(GetService<GameService>().PrefabPool().Instantiate(prefab, parent));
 }
 
 } // namespace vx::game

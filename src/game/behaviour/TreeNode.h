@@ -41,8 +41,10 @@ protected:
     virtual std::string LogName() const { return Name(); }
     void Log(std::string_view text) const;
 
-    // Returns `status`, and keeps the reason for it as the information text.
+    // Returns `status`, and keeps the reason for it as the information text. Every node of every enemy reports in
+    // every frame, so that is done only while the log channel is on.
     template <class... Args> Status Report(Status status, fmt::format_string<Args...> reason, Args&&... args) {
+        if (!IsLogging()) return status;
         m_debugInformationText.clear();
         fmt::format_to(std::back_inserter(m_debugInformationText), reason, std::forward<Args>(args)...);
         m_debugTime = Time::UtcNow();
@@ -57,6 +59,7 @@ protected:
     static void PlaceInstance(const GameObject& prefab, GameObject* parent);
 
 private:
+    bool IsLogging() const;
     void LogStep(std::string_view step) const;
 
     ServiceRef<LogService> m_logService;

@@ -32,6 +32,18 @@ TEST_F(PlayerTest, SlidesAlongAWallAndAttachingInputTwiceDoesNotDoubleItsPace) {
     EXPECT_LT(Hero().Object().Position().z, start.z + 1);
 }
 
+TEST_F(PlayerTest, AnEnemyThatIsHitInMidAttackDoesNotFlinchAfterwards) {
+    StartMatch();
+    Hero().Input()->SetShootingEnabled(false);
+    ActorController& enemy = SpawnEnemy("EnemyBadlander01", Hero().Object().Position() + Vec3(0, 0, 5));
+    const auto isIn = [&](const char* state) {
+        return enemy.Animator()->CurrentState().shortNameHash == AnimatorHash(state);
+    };
+    ASSERT_TRUE(StepUntil(8, [&] { return isIn("Attack"); }));
+    enemy.Damage(1);
+    EXPECT_FALSE(StepUntil(3, [&] { return isIn("Hit"); }));
+}
+
 TEST(Stick, WithEqualDeadZonesItIsASwitch) {
     EXPECT_EQ(PlayerActorInputController::StickResponse({0.2f, 0}, 0.3f, 0.3f, 1), Vec2());
     EXPECT_EQ(PlayerActorInputController::StickResponse({0.4f, 0}, 0.3f, 0.3f, 1), Vec2(1, 0));
@@ -61,6 +73,38 @@ TEST_F(TwoPlayerTest, OneRocketMakesOneBlast) {
     ASSERT_TRUE(Play(3, [&] { return blasts() > 0; }));
     Play(0.3);
     EXPECT_EQ(blasts(), 1);
+}
+
+TEST_F(TwoPlayerTest, AKeyThatBothStandOnHasOneCarrierWhomBothAgreeOn) {
+    const Vec3 place(0, 0, 8);
+    Create("Pickup_Key", place);
+    Play(0.3);
+    Hero().Movement()->SetPosition(place - Vec3(0.5f, 0, 0));
+    AsGuest();
+    Hero().Movement()->SetPosition(place + Vec3(0.5f, 0, 0));
+    Play(2);
+    const auto carrier = [] {
+        const auto actor = EntitiesNamed("Pickup_Key").at(0)->GetComponentInParent<ActorController>();
+        return actor ? actor->Player()->SlotIndex() : -1;
+    };
+    const int seenByGuest = carrier();
+    driver->App().MakeCurrent();
+    EXPECT_NE(carrier(), -1);
+    EXPECT_EQ(carrier(), seenByGuest);
+}
+
+TEST_F(TwoPlayerTest, ASplittingEnemyLeavesOnePairOnItsOwnTeam) {
+    ActorController& parent = SpawnEnemy("EnemySpiderling", Hero().Object().Position() + Vec3(0, 0, 6));
+    Play(0.3);
+    parent.Kill();
+    Play(1);
+    EXPECT_EQ(Enemies().size(), 2u);
+    AsGuest();
+    EXPECT_EQ(Enemies().size(), 2u);
+
+    for (const auto& copy : Enemies()) copy->Kill();
+    Play(1);
+    EXPECT_TRUE(Enemies().empty());
 }
 
 TEST_F(TwoPlayerTest, AGuestSeesAnEnemyWindUpEachAttack) {

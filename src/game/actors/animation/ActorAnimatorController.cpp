@@ -50,6 +50,9 @@ void ActorAnimatorController::AttachToActor(ActorController& actor) {
     actor.KilledOnServer.Add(this, [this] { SetTrigger("Die"); });
     for (const auto& behaviour : m_animator->Behaviours<DefaultAnimationBehaviour>()) {
         behaviour->AnimatorStateEnter.Add(this, &ActorAnimatorController::OnStateEnter);
+        behaviour->AnimatorStateUpdate.Add(this, [this](const AnimatorStateInfo& state) {
+            if (state.fullPathHash != ATTACK_STATE) LogState("Update", state);
+        });
         behaviour->AnimatorStateExit.Add(this, &ActorAnimatorController::OnStateExit);
     }
 }
@@ -58,6 +61,7 @@ void ActorAnimatorController::DetachFromActor() {
     if (!m_actor) return;
     for (const auto& behaviour : m_animator->Behaviours<DefaultAnimationBehaviour>()) {
         behaviour->AnimatorStateEnter.RemoveAll(this);
+        behaviour->AnimatorStateUpdate.RemoveAll(this);
         behaviour->AnimatorStateExit.RemoveAll(this);
     }
     if (m_actor->Weapon()) UnbindWeapon(*m_actor->Weapon());
@@ -153,13 +157,15 @@ void ActorAnimatorController::OnStateEnter(const AnimatorStateInfo& state) {
 
 void ActorAnimatorController::OnStateExit(const AnimatorStateInfo& state) {
     LogState("Exit", state);
+    // A blow that did not interrupt this state is past; the flinch must not come afterwards.
+    m_animator->ResetTrigger("Hit");
     if (state.fullPathHash == DIE_STATE) m_alive = false;
     if (state.fullPathHash == ATTACK_STATE) m_isAttacking = false;
 }
 
 void ActorAnimatorController::LogState(std::string_view step, const AnimatorStateInfo& state) const {
     for (const auto& [hash, name] : LOGGED_STATES) {
-        if (hash == state.fullPathHash) m_actor->Log(fmt::format("{} {}", step, name));
+        if (hash == state.fullPathHash) m_actor->Log("{} {}", step, name);
     }
 }
 

@@ -8,18 +8,12 @@
 #include "game/core/profile/MatchProfileData.h"
 #include "game/core/ui/UserInterfaceService.h"
 #include "game/flow/GameService.h"
-#include "game/flow/match/IMatch.h"
-#include "game/flow/match/IMatchPlayer.h"
 #include "game/ui/hud/DynamicMessageController.h"
 
 namespace vx::game {
 namespace {
 
 constexpr float DROP_REACH = 4;
-
-Ref<ActorController> LocalActor(const GameService& game) {
-    return game.Match() && game.Match()->Player() ? game.Match()->Player()->Actor() : nullptr;
-}
 
 } // namespace
 
@@ -59,8 +53,8 @@ void ActorPickupController::Read() {
 
 // The key may be restored before the player's character is.
 Routine ActorPickupController::ReturnToPlayer() {
-    while (!LocalActor(*m_gameService)) co_await NextFrame();
-    RequestTake(*LocalActor(*m_gameService));
+    while (!m_gameService->LocalPlayerActor()) co_await NextFrame();
+    RequestTake(*m_gameService->LocalPlayerActor());
 }
 
 void ActorPickupButtonController::Describe(TypeBuilder<ActorPickupButtonController>& type) {

@@ -11,13 +11,12 @@
 #include "game/flow/zones/ZoneBoundingVolumeController.h"
 #include "game/flow/zones/ZoneController.h"
 #include "game/flow/zones/ZoneService.h"
+#include "engine/base/VectorFormat.h"
 
 namespace vx::game {
 namespace {
 
 constexpr float ZONE_CENTRE_SEARCH_DISTANCE = 25;
-
-std::string ToText(Vec3 point) { return fmt::format("({:.1f}, {:.1f}, {:.1f})", point.x, point.y, point.z); }
 
 Ref<GameObject> FindActiveObject(std::string_view name) {
     Ref<GameObject> found;
@@ -112,11 +111,11 @@ BehaviourReturnStatus WanderAiBehaviourTreeNode::OnEvaluate() {
     if (distance < m_minimumDistanceTreshold) {
         Actor().StopMovement();
         m_delayEnd = Time::Now() + Random::Range(m_minimumDelay, m_maximumDelay);
-        return Report(Running, "Distance to {} is {}.  Stopped because of optimal distance", ToText(m_target),
+        return Report(Running, "Distance to {} is {}.  Stopped because of optimal distance", m_target,
                       distance);
     }
     MoveTo(m_target);
-    return Report(Running, "Moving to destination {}. Distance remaining {}", ToText(m_target), distance);
+    return Report(Running, "Moving to destination {}. Distance remaining {}", m_target, distance);
 }
 
 void MoveToTransformAiBehaviourTreeNode::Describe(TypeBuilder<MoveToTransformAiBehaviourTreeNode>& type) {
@@ -158,10 +157,10 @@ BehaviourReturnStatus MoveToZoneCentreAiBehaviourTreeNode::OnEvaluate() {
     if (distance < m_minimumDistanceThreshold) {
         Actor().StopMovement();
         return Report(Success, "Distance to centre of zone @ {} is {}.  Stopped because of optimal distance",
-                      ToText(goal), distance);
+                      goal, distance);
     }
     MoveTo(goal);
-    return Report(Running, "Distance to centre of zone @ {} is {}", ToText(goal), distance);
+    return Report(Running, "Distance to centre of zone @ {} is {}", goal, distance);
 }
 
 void SearchForLastAttackerAiBehaviourTreeNode::Describe(TypeBuilder<SearchForLastAttackerAiBehaviourTreeNode>& type) {

@@ -91,8 +91,7 @@ BehaviourReturnStatus SortActorsByDistanceBehaviourNode::OnEnterBehaviour() {
     if (!FirstTarget()) return Failure;
     ActorList targets = *Targets();
     EraseEmpty(targets);
-    std::ranges::stable_sort(
-        targets, {}, [this](const Ref<ActorController>& target) { return DistanceTo(target->Object().Position()); });
+    GetService<GameService>().SortByDistance(targets, Actor());
     Blackboard().Set(std::move(targets), TARGETS);
     return Success;
 }

@@ -48,7 +48,9 @@ void ActorPickupControllerBase::Release() {
     const Ref<ActorController> actor = std::exchange(m_actor, nullptr);
     if (!actor) return;
     actor->Killed.Remove(this, &ActorPickupControllerBase::OnKilled);
-    if (actor->Input()) actor->Input()->SetShootingEnabled(true);
+    // Walking over a coin does not free the hands of someone who carries the bomb.
+    const bool carriesAnother = !actor->CanPickup() && !Object().IsWithin(actor->Object());
+    if (actor->Input() && !carriesAnother) actor->Input()->SetShootingEnabled(true);
 }
 
 void ActorPickupControllerBase::SetTriggerEnabled(bool enabled) {
