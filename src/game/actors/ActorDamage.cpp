@@ -9,9 +9,9 @@
 #include "game/combat/damage/ActorShieldController.h"
 #include "game/combat/damage/DamageComponent.h"
 #include "game/core/audio/AudioData.h"
+#include "game/core/blocks/VectorFormat.h"
 #include "game/network/ReplicatedEventListener.h"
 #include "game/ui/actorhud/FloatingTextBuilder.h"
-#include "engine/base/VectorFormat.h"
 
 namespace vx::game {
 namespace {
@@ -120,8 +120,7 @@ void ActorController::Stun(float seconds) {
     if (!IsOwner() || !IsAlive()) return;
     if (IsStunned()) {
         m_stunTime += seconds;
-        Log("{} was stunned for {} seconds more.  Total stun time {}", Object().Name(), seconds,
-                        m_stunTime);
+        Log("{} was stunned for {} seconds more.  Total stun time {}", Object().Name(), seconds, m_stunTime);
         return;
     }
     if (m_thinking) SetEnableThinking(false);
@@ -134,8 +133,7 @@ void ActorController::Stun(float seconds) {
 void ActorController::Knockback(Vec3 force, float stunTime) {
     force *= ActorDataModifier().KnockbackModifier();
     if (force != Vec3()) {
-        Log("{} was knocked back with force of {} and stun time of {}", Object().Name(), force,
-                        stunTime);
+        Log("{} was knocked back with force of {} and stun time of {}", Object().Name(), force, stunTime);
         ChangeVelocity(force);
     }
     if (stunTime > 0) Stun(stunTime);

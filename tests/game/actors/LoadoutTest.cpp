@@ -52,6 +52,7 @@ TEST_F(LoadoutTest, AKeyIsCarriedAndCanBePutDown) {
 TEST_F(LoadoutTest, TheBombTakesBothHandsUntilItIsThrown) {
     Start();
     FetchByStick("Pickup_Bomb");
+    Create("Consumable_Heal", Hero().Object().Position()); // taking something else must not free them
     ActorController& target = CreateDummy(ENEMY_TEAM, Hero().Object().Position() + FORWARD * 6.5f, {{"MaxHP", 1000}});
     StepSeconds(2);
     EXPECT_EQ(target.Health(), target.MaxHealth());

@@ -8,10 +8,10 @@
 #include "game/actors/movement/NavigationService.h"
 #include "game/behaviour/ai/AiBehaviourTreeController.h"
 #include "game/behaviour/ai/Waypoints.h"
+#include "game/core/blocks/VectorFormat.h"
 #include "game/flow/zones/ZoneBoundingVolumeController.h"
 #include "game/flow/zones/ZoneController.h"
 #include "game/flow/zones/ZoneService.h"
-#include "engine/base/VectorFormat.h"
 
 namespace vx::game {
 namespace {
@@ -111,8 +111,7 @@ BehaviourReturnStatus WanderAiBehaviourTreeNode::OnEvaluate() {
     if (distance < m_minimumDistanceTreshold) {
         Actor().StopMovement();
         m_delayEnd = Time::Now() + Random::Range(m_minimumDelay, m_maximumDelay);
-        return Report(Running, "Distance to {} is {}.  Stopped because of optimal distance", m_target,
-                      distance);
+        return Report(Running, "Distance to {} is {}.  Stopped because of optimal distance", m_target, distance);
     }
     MoveTo(m_target);
     return Report(Running, "Moving to destination {}. Distance remaining {}", m_target, distance);
@@ -156,8 +155,8 @@ BehaviourReturnStatus MoveToZoneCentreAiBehaviourTreeNode::OnEvaluate() {
     const float distance = DistanceTo(goal);
     if (distance < m_minimumDistanceThreshold) {
         Actor().StopMovement();
-        return Report(Success, "Distance to centre of zone @ {} is {}.  Stopped because of optimal distance",
-                      goal, distance);
+        return Report(Success, "Distance to centre of zone @ {} is {}.  Stopped because of optimal distance", goal,
+                      distance);
     }
     MoveTo(goal);
     return Report(Running, "Distance to centre of zone @ {} is {}", goal, distance);
