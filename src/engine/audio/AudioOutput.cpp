@@ -14,6 +14,8 @@ namespace {
 constexpr int VOICE_COUNT = 32;
 // A volley starts one clip many times at once, which would only make it louder.
 constexpr double SAME_MOMENT = 0.02;
+// Synthesising a longer clip would hold up several frames, so it is done on the side and starts a moment late.
+constexpr float LONGEST_INSTANT_CLIP = 5;
 
 float Attenuation(const AudioSource& source, float distance) {
     if (source.rolloff == Rolloff::Linear) return 1 - InverseLerp(source.minDistance, source.maxDistance, distance);
@@ -39,12 +41,13 @@ AudioOutput::AudioOutput() : m_connection(std::make_unique<Connection>()) {}
 
 AudioOutput::~AudioOutput() {
     for (const Voice& voice : m_voices) alDeleteSources(1, &voice.id);
-    for (const auto& [clip, buffer] : m_buffers) alDeleteBuffers(1, &buffer);
+    for (const auto& [clip, buffer] : m_buffers) alDeleteBuffers(1, &buffer.id);
 }
 
 void AudioOutput::Open(Kind kind) {
     constexpr ALCint RECORDING[]{
         ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, SAMPLE_RATE, 0};
+    m_kind = kind;
     auto& [device, context] = *m_connection;
     device = kind == Kind::Speakers ? alcOpenDevice(nullptr) : alcLoopbackOpenDeviceSOFT(nullptr);
     if (device) context = alcCreateContext(device, kind == Kind::Speakers ? nullptr : RECORDING);
@@ -58,6 +61,7 @@ void AudioOutput::Open(Kind kind) {
         alSourcei(voice.id, AL_SOURCE_RELATIVE, AL_TRUE);
     }
     World::On(Phase::Audio).Add(this, &AudioOutput::Update);
+    World::Current().Closing.Add(this, &AudioOutput::FinishSynthesis);
 }
 
 std::vector<Vec2> AudioOutput::Record(float seconds) {
@@ -76,8 +80,15 @@ void AudioOutput::Start(AudioSource& source) {
     Voice& voice = FreeVoice();
     voice = {voice.id, source, source.clip, Time::RealNow()};
     alSourceStop(voice.id);
-    alSourcei(voice.id, AL_BUFFER, static_cast<ALint>(BufferOf(*source.clip)));
-    alSourcei(voice.id, AL_LOOPING, source.loop);
+    PlayIfReady(voice);
+}
+
+void AudioOutput::PlayIfReady(Voice& voice) {
+    const std::optional<unsigned> buffer = BufferOf(*voice.clip);
+    voice.waiting = !buffer;
+    if (voice.waiting) return;
+    alSourcei(voice.id, AL_BUFFER, static_cast<ALint>(*buffer));
+    alSourcei(voice.id, AL_LOOPING, voice.source->loop);
     Place(voice);
     alSourcePlay(voice.id);
 }
@@ -98,20 +109,34 @@ AudioOutput::Voice& AudioOutput::FreeVoice() {
     });
 }
 
-unsigned AudioOutput::BufferOf(const AudioClip& clip) {
-    unsigned& buffer = m_buffers[&clip];
-    if (buffer == 0) {
-        const std::vector<float> samples = clip.Synthesize();
-        const std::span<const std::byte> bytes = std::as_bytes(std::span(samples));
-        alGenBuffers(1, &buffer);
-        alBufferData(buffer, AL_FORMAT_MONO_FLOAT32, bytes.data(), Count(bytes), SAMPLE_RATE);
+std::optional<unsigned> AudioOutput::BufferOf(const AudioClip& clip) {
+    Buffer& buffer = m_buffers[&clip];
+    if (buffer.id != 0) return buffer.id;
+    if (!buffer.samples.valid()) {
+        const bool onTheSide = m_kind == Kind::Speakers && clip.Length() > LONGEST_INSTANT_CLIP;
+        buffer.samples =
+            std::async(onTheSide ? std::launch::async : std::launch::deferred, &AudioClip::Synthesize, &clip);
     }
-    return buffer;
+    if (buffer.samples.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return std::nullopt;
+
+    const std::vector<float> samples = buffer.samples.get();
+    const std::span<const std::byte> bytes = std::as_bytes(std::span(samples));
+    alGenBuffers(1, &buffer.id);
+    alBufferData(buffer.id, AL_FORMAT_MONO_FLOAT32, bytes.data(), Count(bytes), SAMPLE_RATE);
+    return buffer.id;
+}
+
+// No thread may still be reading a clip when the content is freed.
+void AudioOutput::FinishSynthesis() {
+    for (const auto& [clip, buffer] : m_buffers) {
+        if (buffer.samples.valid()) buffer.samples.wait();
+    }
 }
 
 void AudioOutput::Update() {
-    for (const Voice& voice : m_voices) {
-        if (voice.source && voice.source->IsPlaying()) Place(voice);
+    for (Voice& voice : m_voices) {
+        if (!voice.source || !voice.source->IsPlaying()) continue;
+        voice.waiting ? PlayIfReady(voice) : Place(voice);
     }
 }
 

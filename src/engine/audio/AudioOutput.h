@@ -2,6 +2,8 @@
 
 #include "engine/audio/AudioSource.h"
 
+#include <future>
+
 namespace vx {
 
 // Gives playing sources a voice on the sound device. Until it is opened, or when there is no device, all is silent.
@@ -27,16 +29,24 @@ private:
         Ref<AudioSource> source;
         Ref<AudioClip> clip;
         double startedAt = 0;
+        bool waiting = false; // for its clip to be synthesised
+    };
+    struct Buffer {
+        unsigned id = 0;
+        std::future<std::vector<float>> samples;
     };
 
     void Update();
     Voice& FreeVoice();
-    unsigned BufferOf(const AudioClip& clip);
+    void PlayIfReady(Voice& voice);
+    std::optional<unsigned> BufferOf(const AudioClip& clip);
+    void FinishSynthesis();
     void Place(const Voice& voice) const;
 
     std::unique_ptr<Connection> m_connection;
+    Kind m_kind = Kind::Speakers;
     std::vector<Voice> m_voices;
-    std::unordered_map<const AudioClip*, unsigned> m_buffers;
+    std::unordered_map<const AudioClip*, Buffer> m_buffers;
     Ref<AudioListener> m_listener;
 };
 

@@ -5,6 +5,8 @@
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 #include <LinearMath/btAabbUtil2.h>
 
+#include <bit>
+
 namespace vx {
 namespace {
 
@@ -16,7 +18,12 @@ btDbvtVolume VolumeOf(const Bounds& bounds) { return btDbvtVolume::FromMM(ToBull
 
 } // namespace
 
-ColliderTree::ColliderTree() : m_tree(std::make_unique<btDbvt>()) {}
+struct ColliderTree::LayerTree {
+    btDbvt tree;
+    int leavesWhenRebuilt = 0;
+};
+
+ColliderTree::ColliderTree() : m_layers(Layers::COUNT) {}
 ColliderTree::~ColliderTree() = default;
 
 Proxy& ColliderTree::Add(Collider& collider) {
@@ -29,7 +36,7 @@ Proxy& ColliderTree::Add(Collider& collider) {
 
 void ColliderTree::Remove(Proxy& proxy) {
     if (proxy.leaf) {
-        m_tree->remove(proxy.leaf);
+        m_layers[proxy.layer].tree.remove(proxy.leaf);
         if (!proxy.trigger) Changed(proxy.layer, proxy.bounds);
     }
     m_proxies.erase(std::ranges::lower_bound(m_proxies, proxy.serial, {}, &Proxy::serial));
@@ -57,6 +64,7 @@ void ColliderTree::Place(Proxy& proxy) {
     if (proxy.leaf && solid == proxy.solid && layer == proxy.layer && collider.IsTrigger() == proxy.trigger) return;
 
     if (proxy.leaf && !proxy.trigger) Changed(proxy.layer, proxy.bounds);
+    if (proxy.leaf && layer != proxy.layer) m_layers[proxy.layer].tree.remove(std::exchange(proxy.leaf, nullptr));
     proxy.solid = solid;
     proxy.bounds = solid.Enclosure();
     proxy.layer = layer;
@@ -65,25 +73,28 @@ void ColliderTree::Place(Proxy& proxy) {
 
     btDbvtVolume volume = VolumeOf(proxy.bounds);
     if (proxy.leaf) {
-        m_tree->update(proxy.leaf, volume, LEAF_SLACK);
+        m_layers[layer].tree.update(proxy.leaf, volume, LEAF_SLACK);
     } else {
-        proxy.leaf = m_tree->insert(volume, &proxy);
+        proxy.leaf = m_layers[layer].tree.insert(volume, &proxy);
     }
 }
 
 void ColliderTree::Balance() {
     Refresh();
-    m_leavesWhenRebuilt = std::min(m_leavesWhenRebuilt, m_tree->m_leaves);
-    if (m_tree->m_leaves > 2 * m_leavesWhenRebuilt) {
-        m_tree->optimizeTopDown(BOTTOM_UP_LEAVES);
-        m_leavesWhenRebuilt = m_tree->m_leaves;
+    for (auto& [tree, leavesWhenRebuilt] : m_layers) {
+        leavesWhenRebuilt = std::min(leavesWhenRebuilt, tree.m_leaves);
+        if (tree.m_leaves <= 2 * leavesWhenRebuilt) continue;
+        tree.optimizeTopDown(BOTTOM_UP_LEAVES);
+        leavesWhenRebuilt = tree.m_leaves;
     }
 }
 
 template <class Reaches> const ColliderTree::Found& ColliderTree::Find(CastFilter filter, Reaches reaches) {
     Refresh();
     m_found.clear();
-    if (m_tree->m_root) m_unvisited.push_back(m_tree->m_root);
+    for (std::uint32_t left = filter.layers.bits; left != 0; left &= left - 1) {
+        if (const btDbvtNode* const root = m_layers[std::countr_zero(left)].tree.m_root) m_unvisited.push_back(root);
+    }
     while (!m_unvisited.empty()) {
         const btDbvtNode& node = *m_unvisited.back();
         m_unvisited.pop_back();
@@ -95,7 +106,7 @@ template <class Reaches> const ColliderTree::Found& ColliderTree::Find(CastFilte
         }
         Proxy& proxy = *static_cast<Proxy*>(node.data);
         const bool skipped = proxy.trigger && filter.triggers == Triggers::Skip;
-        if (filter.layers.Has(proxy.layer) && !skipped && proxy.IsDetectable()) m_found.push_back(&proxy);
+        if (!skipped && proxy.IsDetectable()) m_found.push_back(&proxy);
     }
     std::ranges::sort(m_found, {}, &Proxy::serial);
     return m_found;

@@ -4,7 +4,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 
-class btDbvt;
 struct btDbvtNode;
 
 namespace vx {
@@ -25,7 +24,8 @@ struct Proxy : Tracked {
     btDbvtNode* leaf = nullptr;
 };
 
-// All enabled colliders of a world, in a tree of bounding boxes that catches up with their objects before each search.
+// All enabled colliders of a world, in trees of bounding boxes that catch up with their objects before each search.
+// Each layer has its own, so that a shot looking for walls never wades through the other shots.
 class ColliderTree final : public System {
 public:
     using Found = std::vector<Proxy*>;
@@ -50,16 +50,17 @@ public:
     physics::ColliderChanges Changed;
 
 private:
+    struct LayerTree;
+
     void Place(Proxy& proxy);
     template <class Reaches> const Found& Find(CastFilter filter, Reaches reaches);
 
-    std::unique_ptr<btDbvt> m_tree;
+    std::vector<LayerTree> m_layers;
     std::vector<std::unique_ptr<Proxy>> m_proxies;
     std::vector<Ref<Proxy>> m_stale;
     std::vector<const btDbvtNode*> m_unvisited;
     Found m_found;
     std::uint64_t m_lastSerial = 0;
-    int m_leavesWhenRebuilt = 0;
 };
 
 } // namespace vx

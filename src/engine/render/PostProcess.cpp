@@ -18,7 +18,7 @@ void PostProcessVolume::Describe(TypeBuilder<PostProcessVolume>& type) {
 }
 
 Ref<PostProcessProfile> PostProcessVolume::CurrentProfile() {
-    const std::vector<Ref<PostProcessVolume>>& volumes = Roster<PostProcessVolume>::All();
+    const auto& volumes = Roster<PostProcessVolume>::All();
     return volumes.empty() ? nullptr : volumes.back()->profile;
 }
 
