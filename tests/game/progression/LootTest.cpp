@@ -3,6 +3,7 @@
 #include "game/core/profile/MatchProfileData.h"
 #include "game/core/profile/PlayerProfileService.h"
 #include "game/core/ui/UserInterfaceService.h"
+#include "game/flow/GameService.h"
 #include "game/flow/match/IMatchPlayer.h"
 #include "game/progression/XPData.h"
 #include "game/progression/inventory/InventoryService.h"
@@ -110,6 +111,16 @@ TEST_F(LootTest, TheMerchantBarIsRightAfterARestoreAndAtExactlyTheThreshold) {
     player.XP.SetValue(0);
     EXPECT_EQ(fill.FillAmount(), 0);
     Do("wait 0 KILLS:");
+}
+
+TEST_F(LootTest, AKillDoesNotBringTheMerchantBarIntoTheTutorial) {
+    GetService<GameService>().Configuration().sceneName = GameService::FTUE_SCENE;
+    player.MatchXPData = dynamic_cast<XPData&>(Content::ParseAsset(R"({"type": "XPData", "m_XPLevels": [10]})"));
+    GameObject& bar =
+        Instantiate(*Content::FindTemplate("ShopKillBar"), &GetService<UserInterfaceService>().HudParent());
+    bar.GetComponent<ShopKillBar>()->AttachPlayer(player);
+    player.ShopKills.SetValue(1);
+    EXPECT_FALSE(bar.Find("Frame")->IsActive());
 }
 
 } // namespace

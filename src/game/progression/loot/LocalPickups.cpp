@@ -1,5 +1,6 @@
 #include "game/progression/loot/LocalPickups.h"
 
+#include "engine/base/Log.h"
 #include "engine/camera/CameraRig.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -128,6 +129,7 @@ void AdventureCoinPickupController::OnCollect(int totalAmount) {
 int HealthPickupController::AmountFromKey(const std::string& key) const { return m_lootService->HealthAmount(key); }
 
 void HealthPickupController::OnCollect(int totalAmount) {
+    LogInfo("Give {} health.", totalAmount);
     const Ref<ActorController> actor = m_player->Actor();
     if (actor && actor->IsAlive()) actor->Heal(-static_cast<float>(totalAmount));
 }

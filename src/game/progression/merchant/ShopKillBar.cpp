@@ -6,8 +6,10 @@
 #include "engine/ui/Text.h"
 #include "game/core/messages/MessageService.h"
 #include "game/core/ui/UserInterfaceService.h"
+#include "game/flow/GameService.h"
 #include "game/flow/match/IMatchPlayer.h"
 #include "game/progression/XPData.h"
+#include "game/ui/hud/WidgetMotion.h"
 
 namespace vx::game {
 namespace {
@@ -36,7 +38,7 @@ void ShopKillBar::AttachPlayer(IMatchPlayer& player) {
     player.ShopKills.Changed.Add(this, [this](int kills, int) { IncreaseStreak(kills); });
     m_userInterfaceService->MessageService().RegisterListener<Messages::UITransitionMessage>(
         this, [this](const Messages::UITransitionMessage& message) {
-            if (message.componentName == "ShopKillBar") SlideIn();
+            if (message.componentName == cue::SHOP_KILL_BAR) SlideIn();
         });
 
     m_healthBarFrame->SetActive(false);
@@ -83,7 +85,8 @@ void ShopKillBar::IncreaseStreak(int streak) {
 }
 
 void ShopKillBar::SlideIn() {
-    if (m_healthBarFrame->IsActiveSelf()) return;
+    const bool inTutorial = GetService<GameService>().Configuration().sceneName == GameService::FTUE_SCENE;
+    if (m_healthBarFrame->IsActiveSelf() || inTutorial) return;
     m_healthBarFrame->SetActive(true);
     const float offScreen = m_userInterfaceService->ScreenWidth() + STREAK_HUD_HORIZONTAL_OFFSET;
     tween::LocalMoveX(*m_healthBarFrame, offScreen, SLIDE_SECONDS).From();

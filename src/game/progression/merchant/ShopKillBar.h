@@ -15,7 +15,7 @@ namespace vx::game {
 class UserInterfaceService;
 
 // The HUD bar that counts kills and fills with the player's experience until the merchant is due. It slides in with
-// the rest of the HUD, or at the first kill.
+// the rest of the HUD, or at the first kill, but not in the tutorial, where he never comes.
 class ShopKillBar : public Component, public IMatchPlayerHud {
 public:
     static void Describe(TypeBuilder<ShopKillBar>& type);
