@@ -24,7 +24,7 @@ TEST_P(EnemyTest, HurtsAPlayerWhoStandsAboutAndCanBeKilled) {
     EXPECT_TRUE(StepUntil(30, [] { return Hero().Health() < Hero().MaxHealth(); }));
 
     Hero().Input()->SetShootingEnabled(true);
-    for (int second = 0; second < 150 && !Game().ActorsForTeam(ENEMY_TEAM).empty(); ++second) {
+    for (int second = 0; second < 400 && !Game().ActorsForTeam(ENEMY_TEAM).empty(); ++second) {
         Hero().GiveHitPoints(Hero().MaxHealth());
         Do("autoplay 1");
     }

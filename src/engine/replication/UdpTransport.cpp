@@ -75,6 +75,7 @@ public:
             receiver.OnDatagram(EndpointOf(datagram.sender), datagram.bytes);
         }
         DropStalledLinks(receiver);
+        for (ENetPeer& peer : std::span(m_host.peers, m_host.peerCount)) HastenResends(peer);
     }
 
     void Connect(const Endpoint& host) override {
@@ -136,10 +137,7 @@ private:
         return link == m_links.end() ? nullptr : &*link;
     }
 
-    void AddLink(PeerId id, ENetPeer& peer) {
-        peer.roundTripTime = std::min(peer.roundTripTime, FIRST_ROUND_TRIP_GUESS);
-        m_links.push_back({id, &peer, Clock::now() + SILENCE_LIMIT});
-    }
+    void AddLink(PeerId id, ENetPeer& peer) { m_links.push_back({id, &peer, Clock::now() + SILENCE_LIMIT}); }
 
     void RemoveLink(Link link, DisconnectReason reason, Receiver& receiver) {
         std::erase_if(m_links, [&](const Link& other) { return other.id == link.id; });
@@ -169,17 +167,16 @@ private:
     void DropStalledLinks(Receiver& receiver) {
         for (const Link& link : std::vector(m_links)) {
             const bool isAlive = link.peer->state != ENET_PEER_STATE_DISCONNECTED && Clock::now() < link.deadline;
-            if (isAlive && enet_list_size(&link.peer->outgoingCommands) <= MAX_BACKLOG) {
-                HastenResends(*link.peer);
-            } else {
-                enet_peer_disconnect_now(link.peer, 0);
-                RemoveLink(link, DisconnectReason::Timeout, receiver);
-            }
+            if (isAlive && enet_list_size(&link.peer->outgoingCommands) <= MAX_BACKLOG) continue;
+            enet_peer_disconnect_now(link.peer, 0);
+            RemoveLink(link, DisconnectReason::Timeout, receiver);
         }
     }
 
-    // ENet doubles its wait with every loss. On a poor wireless link that would hold up all events for seconds.
+    // ENet doubles its wait with every loss. On a poor wireless link that would hold up all events for seconds,
+    // or stretch a handshake until the caller gives up.
     static void HastenResends(ENetPeer& peer) {
+        if (peer.state < ENET_PEER_STATE_CONNECTED) peer.roundTripTime = FIRST_ROUND_TRIP_GUESS;
         const enet_uint32 longestWait = peer.roundTripTime + peer.roundTripTime / 2 + RESEND_MARGIN;
         ENetList* const sent = &peer.sentReliableCommands;
         for (ENetListIterator node = enet_list_begin(sent); node != enet_list_end(sent); node = enet_list_next(node)) {
