@@ -9,8 +9,6 @@ class CameraDirector : public Component {
 public:
     static void Describe(TypeBuilder<CameraDirector>& type);
 
-    bool IsBlending() const { return m_blendFrom.has_value(); }
-
     float blendSeconds = 0.8f;
 
 protected:

@@ -17,7 +17,6 @@ public:
     static void Load(std::string name);
     // Loads inside the call and lets a DataError through: for the first scene, and for tests.
     static void LoadNow(std::string name);
-    static bool IsLoading() { return Self().m_requested.has_value(); }
     static const std::string& Current() { return Self().m_current; }
 
     // Raised while the old scene's objects still exist.

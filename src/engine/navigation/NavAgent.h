@@ -36,7 +36,6 @@ public:
 
     // Finds the path at once, and again whenever the mesh changes. False when disabled or without a mesh.
     bool SetDestination(Vec3 destination);
-    Vec3 Destination() const { return m_destination.value_or(Object().Position()); }
     // Along the path; 0 without one.
     float RemainingDistance() const;
     // Works while disabled too.

@@ -15,7 +15,6 @@ public:
 
     int AgentTypeId() const;
     void SetAgentTypeId(int id);
-    LayerMask FloorLayers() const { return m_layers; }
     void SetFloorLayers(LayerMask layers) { m_layers = layers; }
 
     // The mesh is up to date when this returns. Building again costs only as much as has changed.

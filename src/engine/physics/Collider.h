@@ -22,7 +22,6 @@ public:
     bool IsTrigger() const { return m_trigger; }
     void SetTrigger(bool trigger) { Change(m_trigger, trigger); }
     Vec3 Center() const { return m_center; }
-    void SetCenter(Vec3 center) { Change(m_center, center); }
     Ref<RigidBody> Body() const;
 
     // These answer for a disabled collider too.
@@ -85,7 +84,6 @@ public:
     float Radius() const { return m_radius; }
     void SetRadius(float radius) { Change(m_radius, radius); }
     float Height() const { return m_height; }
-    void SetHeight(float height) { Change(m_height, height); }
     Solid WorldSolid() const override;
 
 private:

@@ -7,7 +7,6 @@ namespace vx {
 Input::Input() { World::On(Phase::Input).Add(this, &Input::BeginFrame); }
 
 bool Input::PointerPressed() { return !Touches().empty() && Touches().front().phase == TouchPhase::Began; }
-bool Input::PointerHeld() { return !Touches().empty() && Touches().front().phase != TouchPhase::Ended; }
 bool Input::KeyPressed(std::string_view key) { return Contains(KeysPressed(), key); }
 
 void Input::ReportTouch(int finger, TouchPhase phase, Vec2 position) {

@@ -28,7 +28,6 @@ public:
     static const std::vector<Touch>& Touches() { return Self().m_touches; }
     // The oldest finger.
     static bool PointerPressed();
-    static bool PointerHeld();
     static Vec2 PointerPosition() { return Self().m_pointerPosition; }
 
     // Keys go by the names on them: "T", "F1", "Return", "Backspace", "Escape".

@@ -75,7 +75,6 @@ public:
     std::uint64_t Fingerprint() const { return m_fingerprint; }
     const std::vector<EventType>& Events() const { return m_events; }
     const std::vector<StateType>& States() const { return m_states; }
-    int TokenCount() const { return Count(m_tokens); }
 
     // These throw for what the protocol does not have.
     const EventType& EventOf(const std::type_info& type) const;

@@ -27,8 +27,6 @@ void Component::SetEnabled(bool enabled) {
     RefreshLive();
 }
 
-void Component::DestroyComponent() { World::Current().m_destroyedComponents.emplace_back(this); }
-
 RoutineHandle Component::StartRoutine(Routine routine) {
     return m_object->IsActive() ? World::Get<RoutineScheduler>().Start(std::move(routine), this) : RoutineHandle();
 }

@@ -20,8 +20,6 @@ public:
     bool IsEnabled() const { return m_enabled; }
     bool IsActiveAndEnabled() const { return m_live; }
     void SetEnabled(bool enabled);
-    // Removes this component alone, at the end of the frame.
-    void DestroyComponent();
 
     template <class T> Ref<T> GetComponent() const { return m_object->GetComponent<T>(); }
     template <class T> std::vector<Ref<T>> GetComponents() const { return m_object->GetComponents<T>(); }

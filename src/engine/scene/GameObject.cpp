@@ -158,12 +158,6 @@ int GameObject::SiblingIndex() const {
     return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<GameObject>::get) - siblings.begin());
 }
 
-void GameObject::SetSiblingIndex(int index) {
-    std::unique_ptr<GameObject> self = Unlink();
-    auto& siblings = Siblings();
-    siblings.insert(siblings.begin() + std::clamp(index, 0, Count(siblings)), std::move(self));
-}
-
 std::unique_ptr<GameObject> GameObject::Unlink() {
     auto& siblings = Siblings();
     const auto place = siblings.begin() + SiblingIndex();

@@ -57,7 +57,6 @@ public:
     GameObject& Child(int index) const { return *m_children.at(index); }
     std::vector<Ref<GameObject>> Children() const; // a snapshot, safe to change the hierarchy under
     int SiblingIndex() const;
-    void SetSiblingIndex(int index); // clamped
     // "Arm/Hand": each name is looked for among the children first and then deeper, active or not.
     Ref<GameObject> Find(std::string_view path) const;
     // Takes a child out of a dormant hierarchy for good.

@@ -77,8 +77,8 @@ void RoutineScheduler::ResumeTimed() {
     });
 }
 
-void RoutineScheduler::ResumeAll(Wait::Kind kind) {
-    ResumeWhere([kind](const RunningRoutine& running) { return running.waitsFor == kind; });
+void RoutineScheduler::ResumeAtEndOfFrame() {
+    ResumeWhere([](const RunningRoutine& running) { return running.waitsFor == Wait::Kind::EndOfFrame; });
 }
 
 void RoutineScheduler::FreeEnded() {

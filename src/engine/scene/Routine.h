@@ -58,7 +58,7 @@ private:
 
 // What a routine waits for; made by the functions below.
 struct [[nodiscard]] Wait {
-    enum class Kind { GameTime, RealTime, EndOfFrame, FixedStep };
+    enum class Kind { GameTime, RealTime, EndOfFrame };
 
     bool await_ready() const { return false; }
     void await_suspend(Routine::Handle waiter) const;
@@ -74,7 +74,6 @@ inline Wait RealSeconds(double seconds) { return {Wait::Kind::RealTime, seconds}
 // These two also resume while the game is paused.
 inline Wait NextFrame() { return RealSeconds(0); }
 inline Wait EndOfFrame() { return {Wait::Kind::EndOfFrame}; }
-inline Wait NextFixedStep() { return {Wait::Kind::FixedStep}; }
 // Tests at once, and then every frame.
 Routine Until(std::function<bool()> condition);
 

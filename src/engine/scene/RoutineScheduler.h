@@ -25,7 +25,7 @@ class RoutineScheduler : public System {
 public:
     RoutineHandle Start(Routine routine, Component* owner);
     void ResumeTimed();
-    void ResumeAll(Wait::Kind kind);
+    void ResumeAtEndOfFrame();
     // A routine that has ended is only freed here, as it may have been stopped from within itself.
     void FreeEnded();
     void Clear() { m_routines.clear(); }

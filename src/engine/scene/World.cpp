@@ -83,7 +83,7 @@ void World::Step(double realSeconds) {
     for (const Phase phase : {Phase::Navigation, Phase::Tweens, Phase::Animators}) Run(phase);
     RunTick(LATE_UPDATE);
     for (const Phase phase : {Phase::Effects, Phase::Cameras, Phase::Layout, Phase::Audio, Phase::Draw}) Run(phase);
-    routines.ResumeAll(Wait::Kind::EndOfFrame);
+    routines.ResumeAtEndOfFrame();
     Run(Phase::FrameEnd);
     RemoveDestroyed();
     routines.FreeEnded();
@@ -102,7 +102,6 @@ void World::RunFixedSteps() {
             RunTick(FIXED_UPDATE);
             Run(Phase::OwnerSimulation);
             Run(Phase::Physics);
-            Get<RoutineScheduler>().ResumeAll(Wait::Kind::FixedStep);
         }
         if (TakeStep(m_realTimeDue)) {
             stepped = true;
@@ -147,13 +146,7 @@ void World::StartNewComponents() {
 }
 
 void World::RemoveDestroyed() {
-    while (!m_destroyedComponents.empty() || !m_destroyedObjects.empty()) {
-        for (const Ref<Component>& component : std::exchange(m_destroyedComponents, {})) {
-            if (!component) continue;
-            component->SetEnabled(false);
-            component->Retire();
-            component->Object().RemoveComponent(*component);
-        }
+    while (!m_destroyedObjects.empty()) {
         // All are told before any is freed, so that their last callbacks still find one another.
         std::vector<Ref<GameObject>> objects = std::exchange(m_destroyedObjects, {});
         EraseEmpty(objects);

@@ -90,7 +90,6 @@ private:
     std::vector<std::unique_ptr<GameObject>> m_roots;
     std::array<std::vector<Ref<Component>>, TICK_COUNT> m_ticking;
     std::vector<Ref<Component>> m_unstarted;
-    std::vector<Ref<Component>> m_destroyedComponents;
     std::vector<Ref<GameObject>> m_destroyedObjects;
     double m_gameTimeDue = 0;
     double m_realTimeDue = 0;

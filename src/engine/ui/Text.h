@@ -29,7 +29,6 @@ public:
 
     float FontSize() const { return m_size; }
     void SetFontSize(float size) { m_size = size; }
-    void SetAutoSize(bool autoSize) { m_autoSize = autoSize; }
     // Sizes the font automatically once, up to the size it had the first time, and then keeps it fixed.
     void FitFontSize();
 

@@ -16,7 +16,6 @@ public:
 
     const std::string& GetText() const { return m_text; }
     void SetText(std::string text);
-    bool IsEditing() const { return m_editing; }
 
     void OnPointerClick(const PointerEvent& event) override;
 

@@ -54,7 +54,6 @@ public:
     void SetAnchors(Vec2 min, Vec2 max);
     Vec2 Pivot() const;
     void SetPivot(Vec2 pivot) { m_pivot = pivot; }
-    void SetMargin(const Insets& margin) { m_margin = margin; }
 
     // Brings this rectangle and everything below it up to date now, instead of late in the frame.
     void LayOut();

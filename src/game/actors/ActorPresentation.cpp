@@ -101,7 +101,8 @@ void ActorController::PlayFootStepAudio() const { PlaySound(&ActorAudioData::Foo
 
 void ActorController::WriteToLog(fmt::string_view format, fmt::format_args args) const {
     const LogService& log = GetService<LogService>();
-    if (log.IsChannelEnabled(LOG_CHANNEL)) log.LogFormat(LOG_CHANNEL, "{} {}", Object().Name(), fmt::vformat(format, args));
+    if (log.IsChannelEnabled(LOG_CHANNEL))
+        log.LogFormat(LOG_CHANNEL, "{} {}", Object().Name(), fmt::vformat(format, args));
 }
 
 } // namespace vx::game

@@ -1,10 +1,10 @@
 #include "game/behaviour/TreeNode.h"
 
 #include "engine/base/Enum.h"
+#include "game/core/blocks/GameObjectExtensions.h"
 #include "game/core/pools/LocalPrefabPool.h"
 #include "game/core/services/LogService.h"
 #include "game/flow/GameService.h"
-#include "game/core/blocks/GameObjectExtensions.h"
 
 #include <fmt/chrono.h>
 

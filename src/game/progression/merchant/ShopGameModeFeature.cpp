@@ -33,8 +33,7 @@ void ShopGameModeFeature::ActiveZoneChanged(ZoneController& zone) {
 
 void ShopGameModeFeature::OnCompleteZoneHandler(ZoneController& zone) {
     zone.CompleteZoneHandler.RemoveAll(this);
-    const bool inTutorial = m_gameService->Configuration().sceneName == GameService::FTUE_SCENE;
-    if (m_player && !m_player->GameOver() && m_player->ReadyToLevelUp() && !inTutorial) {
+    if (m_player && !m_player->GameOver() && m_player->ReadyToLevelUp() && !m_gameService->IsTutorial()) {
         CreateShop(zone);
     } else {
         zone.CompleteZone();

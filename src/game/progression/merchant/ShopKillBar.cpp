@@ -85,8 +85,7 @@ void ShopKillBar::IncreaseStreak(int streak) {
 }
 
 void ShopKillBar::SlideIn() {
-    const bool inTutorial = GetService<GameService>().Configuration().sceneName == GameService::FTUE_SCENE;
-    if (m_healthBarFrame->IsActiveSelf() || inTutorial) return;
+    if (m_healthBarFrame->IsActiveSelf() || GetService<GameService>().IsTutorial()) return;
     m_healthBarFrame->SetActive(true);
     const float offScreen = m_userInterfaceService->ScreenWidth() + STREAK_HUD_HORIZONTAL_OFFSET;
     tween::LocalMoveX(*m_healthBarFrame, offScreen, SLIDE_SECONDS).From();

@@ -120,9 +120,7 @@ void SpecialMoveButtonController::UseSpecial() {
 
 // The tutorial's lesson
 
-bool SpecialMoveButtonController::InTutorial() const {
-    return m_gameService->Configuration().sceneName == GameService::FTUE_SCENE;
-}
+bool SpecialMoveButtonController::InTutorial() const { return m_gameService->IsTutorial(); }
 
 bool SpecialMoveButtonController::InLessonRoom() const {
     return InTutorial() && Zone() && Zone()->ZoneID() == m_gameService->FtueSpecialMoveIndex();
