@@ -15,6 +15,7 @@ protected:
         Node State() { return game->Ask("state"); }
         bool IsAt(std::string_view scene) { return State()["scene"].Text() == scene; }
 
+        double veteranShare = 1;
         TemporaryFolder data;
         std::unique_ptr<DriverProcess> game;
     };
@@ -36,7 +37,7 @@ protected:
     }
 
     void OpenLobby(Peer& peer, const std::vector<std::string>& arguments) {
-        DriverProcess(peer.data.Path(), {"--scene", ""}).Ask("veteran 1");
+        DriverProcess(peer.data.Path(), {"--scene", ""}).Ask(fmt::format("veteran {}", peer.veteranShare));
         peer.game = std::make_unique<DriverProcess>(peer.data.Path(), arguments);
         for (const char* button : {"ModeTile1", "TrioButton", "PlayButton"}) Tap(peer, button);
     }
@@ -145,26 +146,23 @@ TEST_F(TrioTest, WhenAGuestIsKilledWithTheKeyTheOthersFinish) {
 }
 
 TEST_F(TrioTest, WhoeverGivesUpWatchesTheOthersFinish) {
+    Peer& weakest = peers[2];
+    weakest.veteranShare = 0.2;
     Meet();
-    const auto countActors = [&](auto counts) {
-        return std::ranges::count_if(peers[0].State()["actors"].Items(), counts);
+    // A room pays when it is cleared, and what was earned before giving up is to be banked.
+    PlayToZone(3);
+
+    const auto teamSize = [&](int team) {
+        return std::ranges::count_if(peers[0].State()["actors"].Items(),
+                                     [&](const Node& actor) { return actor["team"].Integer() == team; });
     };
-    ASSERT_TRUE(Play(LONGEST_RUN,
-                     [&] { return countActors([](const Node& actor) { return actor["team"].Integer() == 1; }) >= 5; }));
+    ASSERT_TRUE(Play(LONGEST_RUN, [&] { return teamSize(1) >= 5; }));
 
     // Running against a wall, nobody shoots back.
-    Peer* fallen = nullptr;
-    const auto someoneHasFallen = [&] {
-        for (Peer* peer : Living()) fallen = peer->State()["dialogs"].Items().empty() ? fallen : peer;
-        return fallen != nullptr;
-    };
-    ASSERT_TRUE(Play(LONGEST_RUN, someoneHasFallen, "stick -1 -1 0.5"));
-    Play(
-        1, [] { return false; }, "step 0.5");
-    Tap(*fallen, "QuitButton");
-    Play(10, [] { return false; });
-    EXPECT_TRUE(fallen->IsAt(DUNGEON));
-    EXPECT_EQ(countActors([](const Node& actor) { return actor["team"].Integer() == 0; }), 2);
+    const auto givesUp = [&] { return weakest.game->Ask("tap QuitButton")["ok"].Bool(); };
+    ASSERT_TRUE(Play(LONGEST_RUN, givesUp, "stick -1 -1 0.5"));
+    ASSERT_TRUE(Play(20, [&] { return teamSize(0) == 2; }));
+    EXPECT_TRUE(weakest.IsAt(DUNGEON));
     ExpectAllToWinAndBank();
 }
 

@@ -51,7 +51,7 @@ void FloatingText::SetInformation(UserInterfaceService& userInterface, LocalPref
         .OnComplete(this, &FloatingText::ReturnToPool);
 
     CameraRig::CameraUpdated().AddUnique(this, &FloatingText::FollowCamera);
-    // The pool forgets its instances when networking has shut down.
+    // It hangs in the UI root, which outlives the match, so it must not wait for the end of its flight.
     userInterface.MessageService().RegisterListener<Messages::ServerShutdownBegin>(this, &FloatingText::ReturnToPool);
 }
 

@@ -40,6 +40,7 @@ void SpecialMoveButtonController::Describe(TypeBuilder<SpecialMoveButtonControll
         .Field("_refuseAudioClip", &Self::m_refuseAudioClip)
         .Field("_shiny", &Self::m_shiny)
         .Method("UseSpecial", &Self::UseSpecial)
+        .Method("DetachPlayerSpecialMove", &Self::DetachPlayerSpecialMove)
         .Method("OnBehaviourTreeComplete", &Self::HorizontalTweenInSpecial);
 }
 
@@ -56,6 +57,11 @@ void SpecialMoveButtonController::DetachPlayer(IMatchPlayer& player) {
     m_specialMove = nullptr;
     m_player = nullptr;
     GetService<MessageService>().UnregisterListeners(this);
+}
+
+void SpecialMoveButtonController::DetachPlayerSpecialMove() {
+    SetEnabled(false);
+    tween::Stop(*m_ftueArrowImage);
 }
 
 void SpecialMoveButtonController::FollowActor(ActorController& actor) {

@@ -28,6 +28,7 @@ public:
     void DetachPlayer(IMatchPlayer& player) override;
 
     void UseSpecial();
+    void DetachPlayerSpecialMove();
     // Slides the button in, and begins the lesson if this is its room.
     void HorizontalTweenInSpecial();
 

@@ -250,7 +250,7 @@ void SettingsScreenController::Switched(bool on) {
 }
 
 void SettingsScreenController::ResetProfile() {
-    GetService<PlayerProfileService>().DeleteBaseDirectory();
+    GetService<PlayerProfileService>().DeleteDirectory();
     Graphics().ApplyGraphicSettings();
     AppSettings::ApplyFrameRate();
     Refresh();
