@@ -75,6 +75,7 @@ const std::map<std::string_view, void (*)(Driver&, Arguments&, Json&)> COMMANDS{
     {"autoplay", AutoplayCommand},
     {"clock", [](Driver& driver, Arguments& arguments, Json&) { driver.AdvanceClock(arguments.Number()); }},
     {"drag", DragCommand},
+    {"fall", FallCommand},
     {"key", PressKey},
     {"quit", [](Driver& driver, Arguments&, Json&) { driver.Quit(); }},
     {"shot", TakeShot},

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/content/Content.h"
 #include "engine/content/Scenes.h"
+#include "game/actors/ActorController.h"
 #include "game/core/profile/PlayerProfileData.h"
 #include "game/core/profile/PlayerProfileService.h"
 #include "game/core/profile/ProgressRecords.h"
@@ -30,6 +31,12 @@ void StartCommand(Driver& driver, Arguments& arguments, Json&) {
     configuration.playerCount = 1;
     game.StartGame(configuration, true);
     if (!driver.StepUntil(10, [&] { return Scenes::Current() == scene; })) Fail("the dungeon did not load");
+}
+
+void FallCommand(Driver&, Arguments&, Json&) {
+    const Ref<ActorController> hero = GetService<GameService>().LocalPlayerActor();
+    if (!hero || !hero->IsAlive()) Fail("there is no living player");
+    hero->Kill();
 }
 
 void VeteranCommand(Driver&, Arguments& arguments, Json&) {

@@ -10,5 +10,7 @@ namespace vx::game {
 void StartCommand(Driver& driver, Arguments& arguments, Json& answer);
 // Saves the profile of someone who has unlocked everything and earned a share (0 to 1) of all talents and gear.
 void VeteranCommand(Driver& driver, Arguments& arguments, Json& answer);
+// Kills the local player.
+void FallCommand(Driver& driver, Arguments& arguments, Json& answer);
 
 } // namespace vx::game

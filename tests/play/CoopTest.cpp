@@ -15,7 +15,6 @@ protected:
         Node State() { return game->Ask("state"); }
         bool IsAt(std::string_view scene) { return State()["scene"].Text() == scene; }
 
-        double veteranShare = 1;
         TemporaryFolder data;
         std::unique_ptr<DriverProcess> game;
     };
@@ -37,7 +36,7 @@ protected:
     }
 
     void OpenLobby(Peer& peer, const std::vector<std::string>& arguments) {
-        DriverProcess(peer.data.Path(), {"--scene", ""}).Ask(fmt::format("veteran {}", peer.veteranShare));
+        DriverProcess(peer.data.Path(), {"--scene", ""}).Ask("veteran 1");
         peer.game = std::make_unique<DriverProcess>(peer.data.Path(), arguments);
         for (const char* button : {"ModeTile1", "TrioButton", "PlayButton"}) Tap(peer, button);
     }
@@ -146,23 +145,22 @@ TEST_F(TrioTest, WhenAGuestIsKilledWithTheKeyTheOthersFinish) {
 }
 
 TEST_F(TrioTest, WhoeverGivesUpWatchesTheOthersFinish) {
-    Peer& weakest = peers[2];
-    weakest.veteranShare = 0.2;
     Meet();
     // A room pays when it is cleared, and what was earned before giving up is to be banked.
     PlayToZone(3);
-
-    const auto teamSize = [&](int team) {
-        return std::ranges::count_if(peers[0].State()["actors"].Items(),
-                                     [&](const Node& actor) { return actor["team"].Integer() == team; });
+    Peer& fallen = peers[2];
+    const auto givesUp = [&] {
+        fallen.game->Ask("fall");
+        return fallen.game->Ask("tap QuitButton")["ok"].Bool();
     };
-    ASSERT_TRUE(Play(LONGEST_RUN, [&] { return teamSize(1) >= 5; }));
+    ASSERT_TRUE(Play(60, givesUp, "step 0.5"));
 
-    // Running against a wall, nobody shoots back.
-    const auto givesUp = [&] { return weakest.game->Ask("tap QuitButton")["ok"].Bool(); };
-    ASSERT_TRUE(Play(LONGEST_RUN, givesUp, "stick -1 -1 0.5"));
-    ASSERT_TRUE(Play(20, [&] { return teamSize(0) == 2; }));
-    EXPECT_TRUE(weakest.IsAt(DUNGEON));
+    const auto twoAreLeft = [&] {
+        const auto isPlayer = [](const Node& actor) { return actor["team"].Integer() == 0; };
+        return std::ranges::count_if(peers[0].State()["actors"].Items(), isPlayer) == 2;
+    };
+    ASSERT_TRUE(Play(20, twoAreLeft, "step 0.5"));
+    EXPECT_TRUE(fallen.IsAt(DUNGEON));
     ExpectAllToWinAndBank();
 }
 
