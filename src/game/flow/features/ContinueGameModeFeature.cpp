@@ -2,6 +2,7 @@
 
 #include "engine/base/Describe.h"
 #include "game/actors/ActorController.h"
+#include "game/core/blocks/ValueMath.h"
 #include "game/core/services/EditorService.h"
 #include "game/core/ui/DialogStackService.h"
 #include "game/flow/match/IMatch.h"
@@ -56,7 +57,7 @@ void ContinueGameModeFeature::OnActorDestroyed(ActorController& actor, DestroyAc
 void ContinueGameModeFeature::OfferContinue() {
     m_dialog = GetService<DialogStackService>().Push(*m_dialogPrefab).GetComponent<IGameContinueScreen>();
     // The dialog shows the lives as they were before this death.
-    m_dialog->Initialise(m_player->Lives == UNLIMITED_LIVES ? UNLIMITED_LIVES : m_player->Lives + 1);
+    m_dialog->Initialise(m_player->Lives == UNLIMITED_LIVES ? UNLIMITED_LIVES : SaturatingAdd(m_player->Lives, 1));
     m_dialog->Continue.Add(this, &ContinueGameModeFeature::Continue);
     m_dialog->Quit.Add(this, &ContinueGameModeFeature::Quit);
 }

@@ -3,6 +3,7 @@
 #include "engine/base/Collections.h"
 #include "engine/base/Describe.h"
 #include "game/actors/ActorController.h"
+#include "game/core/blocks/ValueMath.h"
 #include "game/flow/GameService.h"
 #include "game/flow/match/IMatch.h"
 #include "game/flow/match/IMatchPlayer.h"
@@ -57,7 +58,7 @@ void ShopGameModeFeature::OnDestroyed(GameObject& shop, Ref<ZoneController> zone
     if (!m_player || !zone) return;
     if (m_player->ReadyToLevelUp() && zone->ZoneControllerType() != ZoneType::ADVENTURE_SHOP) {
         m_player->XP.SetValue(0);
-        m_player->XPLevel.SetValue(m_player->XPLevel + 1);
+        m_player->XPLevel.SetValue(SaturatingAdd(m_player->XPLevel, 1));
         m_player->ShopKills.SetValue(0);
     }
     if (const auto actor = m_player->Actor()) actor->BroadcastSelectedBuffs();

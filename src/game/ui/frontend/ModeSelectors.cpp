@@ -124,7 +124,7 @@ void GameModeInfoPanelController::Describe(TypeBuilder<GameModeInfoPanelControll
 void GameModeInfoPanelController::Refresh() {
     const auto dungeon = SelectedDungeon();
     m_playerCountsBackground->SetEnabled(dungeon);
-    m_zoneText->SetText(fmt::format("ZONE {}", Profile().m_dungeonSelectedID + 1));
+    m_zoneText->SetText(fmt::format("ZONE {}", Profile().m_dungeonSelectedID + 1LL));
     m_gameModeDescriptionText->SetText(dungeon ? dungeon->Description() : "New Dungeons coming soon!");
 }
 
