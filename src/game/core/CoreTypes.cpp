@@ -39,7 +39,7 @@ void RegisterCoreTypes(TypeRegistry& types) {
     types.Add<ActivateGameObjectController, AnalyticsEventTrigger, AutoFreeParticleSystemOnFinishController,
               DisableGameObjectWhenPartilcleSystenmsFinishController, GameObjectProxyController,
               PoolableObjectController, SetWorldRotationController>();
-    types.Add<ActorAudioData, HapticsPluginController, ProjectileAudioData, SoundEffectSource>();
+    types.Add<ActorAudioData, HapticsPluginController, MusicController, ProjectileAudioData, SoundEffectSource>();
     types.Add<AssertController, AssertPopupController, CameraScreenCaptureComponent, CheatButtonController,
               CheatsScreenController, DebugAnimationStateMachineBehaviour, DebugPanelController,
               DebugPerformanceMetricsHudController, DebugSelectDungeonController>();

@@ -39,6 +39,7 @@ public:
     bool MusicEnabled() const override;
     void SetMusicEnabled(bool enabled) override;
 
+    const Ref<MixerGroup>& EffectsGroup() const { return m_audioMixer; }
     Rolloff Audio3dRolloffMode() const { return m_3dRolloffMode; }
     float Audio3dMinimumDistance() const { return m_3dMinimumDistance; }
     float Audio3dMaximumDistance() const { return m_3dMaximumDistance; }
