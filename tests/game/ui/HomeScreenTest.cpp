@@ -171,6 +171,14 @@ TEST_F(HomeScreenTest, PlayerCountsAndTheWaysIntoAGameFollowTheDungeonsLimits) {
         EXPECT_EQ(FindTarget("HostButton").has_value(), forSeveral) << index;
         EXPECT_EQ(FindTarget("JoinButton").has_value(), forSeveral) << index;
     }
+
+    carousel.AdapterItemFocusChanged(0);
+    Do("tap HostButton");
+    EXPECT_EQ(CurrentScreen(), "ConnectionScreen");
+    EXPECT_TRUE(IsTextVisible(dungeons[0]->Name()));
+    StepSeconds(1);
+    EXPECT_EQ(Game().Configuration().matchMode, MatchMode::Server);
+    EXPECT_EQ(Game().Configuration().playerCount, dungeons[0]->MaximumPlayers());
 }
 
 } // namespace
