@@ -7,17 +7,23 @@ namespace {
 constexpr const char* DUNGEON = "DefaultGameMode";
 constexpr double LONGEST_RUN = 1500;
 
-// Three processes that meet through the lobby. They run faster than the clock, to keep the test short, which only makes
-// the link seem worse to them.
-class TrioTest : public testing::Test {
+// Processes that meet through the lobby, each having chosen a team size. They run faster than the clock, to keep the
+// test short, which only makes the link seem worse to them.
+class TeamTest : public testing::Test {
 protected:
     struct Peer {
         Node State() { return game->Ask("state"); }
         bool IsAt(std::string_view scene) { return State()["scene"].Text() == scene; }
+        bool Shows(std::string_view text) {
+            return std::ranges::any_of(State()["texts"].Items(),
+                                       [&](const Node& shown) { return shown.Text().find(text) != std::string::npos; });
+        }
 
         TemporaryFolder data;
         std::unique_ptr<DriverProcess> game;
     };
+
+    explicit TeamTest(std::string_view teamButton, int size) : m_teamButton(teamButton), peers(size) {}
 
     void Meet(std::vector<std::string> arguments = {"--realtime=6"}) {
         arguments.insert(arguments.end(), {"--port", "0", "--find-hosts", "127.0.0.1:9"});
@@ -26,19 +32,22 @@ protected:
         ASSERT_TRUE(Play(
             20, [&] { return peers[0].IsAt(DUNGEON); }, "step 0.5"));
         arguments.back() = fmt::format("127.0.0.1:{}", peers[0].State()["port"].Integer());
-        for (Peer* guest : {&peers[1], &peers[2]}) {
-            OpenLobby(*guest, arguments);
-            Tap(*guest, "JoinButton");
-            Tap(*guest, "SessionEntry");
+        for (std::size_t i = 1; i < peers.size(); ++i) {
+            Peer& guest = peers[i];
+            OpenLobby(guest, arguments);
+            Tap(guest, "JoinButton");
+            Tap(guest, "SessionEntry");
             ASSERT_TRUE(Play(
-                60, [&] { return guest->IsAt(DUNGEON); }, "step 0.5"));
+                60, [&] { return guest.IsAt(DUNGEON); }, "step 0.5"));
         }
     }
 
     void OpenLobby(Peer& peer, const std::vector<std::string>& arguments) {
         DriverProcess(peer.data.Path(), {"--scene", ""}).Ask("veteran 1");
         peer.game = std::make_unique<DriverProcess>(peer.data.Path(), arguments);
-        for (const char* button : {"ModeTile1", "TrioButton", "PlayButton"}) Tap(peer, button);
+        for (const std::string_view button :
+             {std::string_view("ModeTile1"), m_teamButton, std::string_view("PlayButton")})
+            Tap(peer, button);
     }
 
     // As soon as it can be tapped.
@@ -95,8 +104,39 @@ protected:
         for (Peer* peer : Living()) EXPECT_EQ(peer->State()["errors"].Integer(), 0);
     }
 
-    std::array<Peer, 3> peers;
+    std::string_view m_teamButton;
+    std::vector<Peer> peers;
 };
+
+struct TrioTest : TeamTest {
+    TrioTest() : TeamTest("TrioButton", 3) {}
+};
+
+// A pair takes a dungeon that has room for three: the host starts without waiting for a third.
+struct PairTest : TeamTest {
+    PairTest() : TeamTest("PairsButton", 2) {}
+
+    void MeetAndStart(std::vector<std::string> arguments = {"--realtime=6"}) {
+        Meet(std::move(arguments));
+        ASSERT_TRUE(Play(
+            10, [&] { return peers[1].Shows("2 / 3 PLAYERS JOINED"); }, "step 0.5"));
+        EXPECT_FALSE(peers[1].game->Ask("tap ReadyUpButton")["ok"].Bool()) << "only the host starts";
+        Tap(peers[0], "ReadyUpButton");
+        ASSERT_TRUE(Play(
+            20, [&] { return !peers[0].Shows("PLAYERS JOINED") && !peers[1].Shows("PLAYERS JOINED"); }, "step 0.5"));
+    }
+};
+
+TEST_F(PairTest, APairFinishesADungeonForThreeOnceTheHostStarts) {
+    MeetAndStart();
+    ExpectAllToWinAndBank();
+}
+
+// Long: run by hand with --gtest_also_run_disabled_tests.
+TEST_F(PairTest, DISABLED_APairFinishesOverABadLink) {
+    MeetAndStart({"--realtime=3", "--loss", "10", "--delay", "100"});
+    ExpectAllToWinAndBank();
+}
 
 TEST_F(TrioTest, ThreeBotsFinishTogether) {
     Meet();

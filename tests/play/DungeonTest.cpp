@@ -8,6 +8,7 @@
 #include "game/flow/zones/ZoneKinds.h"
 #include "game/flow/zones/ZoneMarkers.h"
 #include "game/flow/zones/ZoneService.h"
+#include "game/ui/hud/DoorTextController.h"
 #include "play/PlayTest.h"
 
 namespace vx::game {
@@ -52,6 +53,26 @@ TEST_P(DungeonTest, ZonesHaveUniquePathsAndGapFreeNumbers) {
     const int first = GetService<ZoneService>().SpawnZone()->ZoneID();
     for (int i = 0; i < Count(numbers); ++i) EXPECT_EQ(numbers[i], first + i);
     EXPECT_EQ(FindComponents<EndZoneController>().size(), 1u);
+}
+
+// A sign counts rooms from one: it bears the number of the earlier of its two rooms, or that of the later when the
+// earlier has none, and the way out says "End".
+TEST_P(DungeonTest, EveryDoorSignFollowsTheRoomNumbers) {
+    int exits = 0;
+    for (const auto& door : FindComponents<FtueDungeonDoorController>()) {
+        const auto connection = door->Object().Parent()->GetComponent<ZoneConnectionController>();
+        ASSERT_TRUE(connection && door->DoorText()) << door->Path();
+        const int earlier = connection->NextZone()->ZoneID(), later = connection->PreviousZone()->ZoneID();
+        std::string expected = earlier >= 0 ? std::to_string(earlier + 1) : std::to_string(later + 1);
+        if (connection->HasDoorString("GameExit")) {
+            expected = "End";
+            ++exits;
+        } else if (earlier < 0 && later < 0) {
+            continue; // the template's own sign stays
+        }
+        EXPECT_EQ(door->DoorText()->GetText(), expected) << connection->Object().Name();
+    }
+    EXPECT_EQ(exits, 1);
 }
 
 TEST_P(DungeonTest, EveryZoneIsJoinedUpAndCanBeResumedIn) {

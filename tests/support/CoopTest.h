@@ -18,7 +18,7 @@ protected:
         options.port = 0;
         Launch();
         Prepare(dungeon);
-        Game().StartGame({.sceneName = SCENE, .matchMode = MatchMode::Server, .playerCount = playerCount}, true);
+        Game().StartGame({.sceneName = scene, .matchMode = MatchMode::Server, .playerCount = playerCount}, true);
         ASSERT_TRUE(Play(2, [] { return Game().Match() != nullptr; }));
     }
 
@@ -74,7 +74,8 @@ protected:
 
     static bool IsHome() { return Scenes::Current() == GameService::HOME_SCENE; }
 
-    std::string dungeon = DUNGEON;
+    std::string dungeon = DUNGEON; // in place of the scene's own zones, when the scene is SCENE
+    std::string scene = SCENE;
     std::deque<Guest> guests;
 };
 

@@ -5,29 +5,37 @@
 
 namespace vx {
 
-// A sound or a piece of music: a recipe under content/sounds, synthesised when it is first heard.
+// A sound or a piece of music: a recipe under content/sounds, synthesised when it is loaded.
 //
-//     { "volume": 0.6, "layers": [{ "wave": "Square", "pitch": [[0, 880], [1, 220]], "seconds": 0.15 }] }
+//     { "loudness": -20, "layers": [{ "wave": "Square", "pitch": [[0, 880], [1, 220]], "seconds": 0.15 }] }
 //
-// The layers (see SoundLayer) are mixed, and the mix is scaled so that its peak is "volume". With "loop", the clip ends
-// with its last step and what rings on is folded into its start.
+// The layers (see SoundLayer) are mixed, and the mix is scaled to "loudness" (see Loudness), so that sounds are
+// balanced by what the ear hears rather than by their peaks. Its near-silent tail is cut off, since it would hold a
+// voice for nothing. With "loop", the clip ends with its last step and what rings on is folded into its start.
+// When every voice is busy, a sound of a higher "priority" takes the place of one of a lower.
 class AudioClip : public Asset {
 public:
     static void Describe(TypeBuilder<AudioClip>& type);
 
-    float Length() const { return m_length; }
+    float Length() const { return static_cast<float>(m_samples.size()) / SAMPLE_RATE; }
+    bool Loops() const { return m_loop; }
+    int Priority() const { return m_priority; }
     // Mono, at SAMPLE_RATE.
-    std::vector<float> Synthesize() const;
+    const std::vector<float>& Samples() const { return m_samples; }
 
 protected:
     void OnLoaded() override;
 
 private:
+    std::vector<float> Mix() const;
+    void TrimTail();
+
     std::vector<SoundLayer> m_layers;
-    float m_volume = 0.7f;
+    float m_loudness = -20;
     float m_tempo = 120;
     bool m_loop = false;
-    float m_length = 0;
+    int m_priority = 0;
+    std::vector<float> m_samples;
 };
 
 } // namespace vx

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioOutput.h"
 
 #include "engine/base/Log.h"
+#include "engine/platform/Speakers.h"
 #include "engine/scene/Time.h"
 
 #define AL_ALEXT_PROTOTYPES
@@ -11,11 +12,15 @@
 namespace vx {
 namespace {
 
-constexpr int VOICE_COUNT = 32;
+constexpr std::size_t VOICE_COUNT = 32;
+// Voices that fade out still hold their source for a block or two.
+constexpr std::size_t SOURCE_COUNT = VOICE_COUNT + 16;
+// So many copies of one clip at once only blur into each other: a rifle's fourth shot takes the place of its first.
+constexpr std::ptrdiff_t MOST_VOICES_OF_A_CLIP = 4;
+// The mixer glides every change of a voice's gain across one block, so this is how long a fade takes: 25 ms.
+constexpr std::size_t BLOCK = SAMPLE_RATE / 40;
 // A volley starts one clip many times at once, which would only make it louder.
 constexpr double SAME_MOMENT = 0.02;
-// Synthesising a longer clip would hold up several frames, so it is done on the side and starts a moment late.
-constexpr float LONGEST_INSTANT_CLIP = 5;
 
 float Attenuation(const AudioSource& source, float distance) {
     if (source.rolloff == Rolloff::Linear) return 1 - InverseLerp(source.minDistance, source.maxDistance, distance);
@@ -40,109 +45,139 @@ struct AudioOutput::Connection {
 AudioOutput::AudioOutput() : m_connection(std::make_unique<Connection>()) {}
 
 AudioOutput::~AudioOutput() {
+    m_speakers.reset(); // no more mixing from here on
     for (const Voice& voice : m_voices) alDeleteSources(1, &voice.id);
-    for (const auto& [clip, buffer] : m_buffers) alDeleteBuffers(1, &buffer.id);
+    for (const Fading& fading : m_fading) alDeleteSources(1, &fading.id);
+    for (const unsigned id : m_idle) alDeleteSources(1, &id);
+    for (const auto& [clip, buffer] : m_buffers) alDeleteBuffers(1, &buffer);
 }
 
+// The mix is made here rather than by the sound card's own driver, so that it passes through our limiter.
 void AudioOutput::Open(Kind kind) {
-    constexpr ALCint RECORDING[]{
-        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, SAMPLE_RATE, 0};
-    m_kind = kind;
+    constexpr ALCint FORMAT[]{ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                              ALC_FLOAT_SOFT,           ALC_FREQUENCY,   SAMPLE_RATE,
+                              ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE,       0};
     auto& [device, context] = *m_connection;
-    device = kind == Kind::Speakers ? alcOpenDevice(nullptr) : alcLoopbackOpenDeviceSOFT(nullptr);
-    if (device) context = alcCreateContext(device, kind == Kind::Speakers ? nullptr : RECORDING);
-    if (!context) return LogInfo("There is no sound device, so the game runs silently.");
+    device = alcLoopbackOpenDeviceSOFT(nullptr);
+    if (device) context = alcCreateContext(device, FORMAT);
+    if (context && kind == Kind::Speakers) {
+        m_speakers = Speakers::Open(SAMPLE_RATE, [this](std::span<Vec2> samples) { Render(samples); });
+    }
+    if (!context || (kind == Kind::Speakers && !m_speakers)) {
+        m_connection = std::make_unique<Connection>();
+        return LogInfo("There is no sound device, so the game runs silently.");
+    }
 
     alcMakeContextCurrent(context);
     alDistanceModel(AL_NONE); // each source has a roll-off of its own, which Place applies
-    m_voices.resize(VOICE_COUNT);
-    for (Voice& voice : m_voices) {
-        alGenSources(1, &voice.id);
-        alSourcei(voice.id, AL_SOURCE_RELATIVE, AL_TRUE);
+    m_idle.resize(SOURCE_COUNT);
+    for (unsigned& id : m_idle) {
+        alGenSources(1, &id);
+        alSourcei(id, AL_SOURCE_RELATIVE, AL_TRUE);
     }
     World::On(Phase::Audio).Add(this, &AudioOutput::Update);
-    World::Current().Closing.Add(this, &AudioOutput::FinishSynthesis);
 }
 
 std::vector<Vec2> AudioOutput::Record(float seconds) {
     std::vector<Vec2> samples(static_cast<std::size_t>(seconds * SAMPLE_RATE));
-    alcRenderSamplesSOFT(m_connection->device, samples.data(), Count(samples));
+    if (m_connection->device) Render(samples);
     return samples;
+}
+
+void AudioOutput::Render(std::span<Vec2> samples) {
+    for (std::size_t start = 0; start < samples.size(); start += BLOCK) {
+        const std::span<Vec2> block = samples.subspan(start, std::min(BLOCK, samples.size() - start));
+        alcRenderSamplesSOFT(m_connection->device, block.data(), static_cast<ALCsizei>(block.size()));
+        m_limiter.Process(block);
+        ++m_blocksMixed;
+    }
 }
 
 void AudioOutput::Start(AudioSource& source) {
     const auto isTwin = [&](const Voice& voice) {
-        return !source.loop && voice.source && voice.clip == source.clip &&
-               Time::RealNow() - voice.startedAt < SAME_MOMENT;
+        return !source.loop && voice.clip == source.clip && Time::RealNow() - voice.startedAt < SAME_MOMENT;
     };
-    if (m_voices.empty() || std::ranges::any_of(m_voices, isTwin)) return;
+    if (m_idle.empty() || std::ranges::any_of(m_voices, isTwin) || !MakeRoomFor(source)) return;
 
-    Voice& voice = FreeVoice();
-    voice = {voice.id, source, source.clip, Time::RealNow()};
-    alSourceStop(voice.id);
-    PlayIfReady(voice);
-}
-
-void AudioOutput::PlayIfReady(Voice& voice) {
-    const std::optional<unsigned> buffer = BufferOf(*voice.clip);
-    voice.waiting = !buffer;
-    if (voice.waiting) return;
-    alSourcei(voice.id, AL_BUFFER, static_cast<ALint>(*buffer));
-    alSourcei(voice.id, AL_LOOPING, voice.source->loop);
+    const std::uint64_t mixed = m_blocksMixed;
+    Voice& voice = m_voices.emplace_back(Voice{m_idle.back(), source, source.clip, Time::RealNow(), mixed});
+    // A loop starts with its own ending folded in, so it fades in.
+    if (source.loop) voice.audibleFrom += 2;
+    m_idle.pop_back();
+    alSourcei(voice.id, AL_BUFFER, static_cast<ALint>(BufferOf(*voice.clip)));
+    alSourcei(voice.id, AL_LOOPING, source.loop);
     Place(voice);
     alSourcePlay(voice.id);
 }
 
+// A clip that has its share of voices gives up its oldest; when all voices are busy, the least important sound gives
+// way, the oldest first. A loop is never cut off, and no sound gives way to a less important one.
+bool AudioOutput::MakeRoomFor(const AudioSource& source) {
+    const int priority = source.clip->Priority();
+    const auto passing = [&](const Voice& voice) { return voice.source && !voice.source->loop; };
+    auto victim = m_voices.end();
+    if (std::ranges::count(m_voices, source.clip, &Voice::clip) >= MOST_VOICES_OF_A_CLIP) {
+        victim = std::ranges::find_if(m_voices, [&](const Voice& voice) { return voice.clip == source.clip; });
+    } else if (m_voices.size() >= VOICE_COUNT) {
+        for (auto voice = m_voices.begin(); voice != m_voices.end(); ++voice) {
+            if (!passing(*voice) || voice->clip->Priority() > priority) continue;
+            if (victim == m_voices.end() || voice->clip->Priority() < victim->clip->Priority()) victim = voice;
+        }
+    } else {
+        return true;
+    }
+    if (victim == m_voices.end()) return false;
+    Release(victim);
+    return true;
+}
+
+// Voices are kept in the order in which they started, so the first found is the oldest.
+void AudioOutput::Release(std::vector<Voice>::iterator voice) {
+    alSourcef(voice->id, AL_GAIN, 0);
+    m_fading.push_back({voice->id, m_blocksMixed + 2});
+    m_voices.erase(voice);
+}
+
 void AudioOutput::Stop(const AudioSource& source) {
-    for (Voice& voice : m_voices) {
-        if (voice.source != &source) continue;
-        alSourceStop(voice.id);
-        voice.source = nullptr;
+    for (auto voice = m_voices.begin(); voice != m_voices.end();) {
+        if (voice->source == &source) {
+            Release(voice);
+        } else {
+            ++voice;
+        }
     }
 }
 
-// When all are busy the oldest sound gives way, but never a looping one before a passing one.
-AudioOutput::Voice& AudioOutput::FreeVoice() {
-    return *std::ranges::min_element(m_voices, {}, [](const Voice& voice) {
-        const bool busy = voice.source && voice.source->IsPlaying();
-        return std::tuple(busy, busy && voice.source->loop, voice.startedAt);
-    });
-}
-
-std::optional<unsigned> AudioOutput::BufferOf(const AudioClip& clip) {
-    Buffer& buffer = m_buffers[&clip];
-    if (buffer.id != 0) return buffer.id;
-    if (!buffer.samples.valid()) {
-        const bool onTheSide = m_kind == Kind::Speakers && clip.Length() > LONGEST_INSTANT_CLIP;
-        buffer.samples =
-            std::async(onTheSide ? std::launch::async : std::launch::deferred, &AudioClip::Synthesize, &clip);
+unsigned AudioOutput::BufferOf(const AudioClip& clip) {
+    unsigned& buffer = m_buffers[&clip];
+    if (buffer == 0) {
+        const std::span<const std::byte> bytes = std::as_bytes(std::span(clip.Samples()));
+        alGenBuffers(1, &buffer);
+        alBufferData(buffer, AL_FORMAT_MONO_FLOAT32, bytes.data(), Count(bytes), SAMPLE_RATE);
     }
-    if (buffer.samples.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return std::nullopt;
-
-    const std::vector<float> samples = buffer.samples.get();
-    const std::span<const std::byte> bytes = std::as_bytes(std::span(samples));
-    alGenBuffers(1, &buffer.id);
-    alBufferData(buffer.id, AL_FORMAT_MONO_FLOAT32, bytes.data(), Count(bytes), SAMPLE_RATE);
-    return buffer.id;
-}
-
-// No thread may still be reading a clip when the content is freed.
-void AudioOutput::FinishSynthesis() {
-    for (const auto& [clip, buffer] : m_buffers) {
-        if (buffer.samples.valid()) buffer.samples.wait();
-    }
+    return buffer;
 }
 
 void AudioOutput::Update() {
-    for (Voice& voice : m_voices) {
-        if (!voice.source || !voice.source->IsPlaying()) continue;
-        voice.waiting ? PlayIfReady(voice) : Place(voice);
+    const std::uint64_t mixed = m_blocksMixed;
+    std::erase_if(m_fading, [&](const Fading& fading) {
+        if (mixed <= fading.silentAfter) return false;
+        alSourceStop(fading.id);
+        m_idle.push_back(fading.id);
+        return true;
+    });
+    for (auto voice = m_voices.begin(); voice != m_voices.end();) {
+        if (voice->source && voice->source->IsPlaying()) {
+            Place(*voice++);
+        } else {
+            Release(voice);
+        }
     }
 }
 
 void AudioOutput::Place(const Voice& voice) const {
     const AudioSource& source = *voice.source;
-    float gain = source.volume;
+    float gain = m_blocksMixed < voice.audibleFrom ? 0 : source.volume;
     if (source.group) gain *= source.group->muted ? 0 : source.group->volume;
     Vec3 offset;
     if (source.spatialBlend > 0 && m_listener) {

@@ -1,12 +1,20 @@
 #pragma once
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Limiter.h"
 
-#include <future>
+#include <atomic>
+#include <span>
 
 namespace vx {
 
-// Gives playing sources a voice on the sound device. Until it is opened, or when there is no device, all is silent.
+class Speakers;
+
+// Gives playing sources a voice, mixes the voices and limits the mix. Until it is opened, or when there is no sound
+// card, all is silent.
+//
+// No voice starts or stops with a step: a voice that is stopped or gives way fades out over one block of the mix, and a
+// loop, which starts with its own ending folded in, fades in the same way.
 class AudioOutput : public System {
 public:
     enum class Kind { Speakers, Recording };
@@ -29,24 +37,29 @@ private:
         Ref<AudioSource> source;
         Ref<AudioClip> clip;
         double startedAt = 0;
-        bool waiting = false; // for its clip to be synthesised
+        std::uint64_t audibleFrom = 0; // the block of the mix from which it is heard
     };
-    struct Buffer {
+    struct Fading {
         unsigned id = 0;
-        std::future<std::vector<float>> samples;
+        std::uint64_t silentAfter = 0; // the block of the mix by whose end it has faded out
     };
 
+    // On the sound card's thread, or the game's for a recording.
+    void Render(std::span<Vec2> samples);
     void Update();
-    Voice& FreeVoice();
-    void PlayIfReady(Voice& voice);
-    std::optional<unsigned> BufferOf(const AudioClip& clip);
-    void FinishSynthesis();
+    bool MakeRoomFor(const AudioSource& source);
+    void Release(std::vector<Voice>::iterator voice);
+    unsigned BufferOf(const AudioClip& clip);
     void Place(const Voice& voice) const;
 
     std::unique_ptr<Connection> m_connection;
-    Kind m_kind = Kind::Speakers;
+    std::unique_ptr<Speakers> m_speakers;
+    Limiter m_limiter;
+    std::atomic<std::uint64_t> m_blocksMixed = 0;
     std::vector<Voice> m_voices;
-    std::unordered_map<const AudioClip*, Buffer> m_buffers;
+    std::vector<unsigned> m_idle;
+    std::vector<Fading> m_fading;
+    std::unordered_map<const AudioClip*, unsigned> m_buffers;
     Ref<AudioListener> m_listener;
 };
 

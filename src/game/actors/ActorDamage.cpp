@@ -62,7 +62,7 @@ void ActorController::ReceiveDamage(const DamageEvent& event) {
     m_skin.Flash();
     if (!IsOwner() || !IsAlive()) return;
 
-    float damage = std::max(event.value, -MissingHitPoints());
+    float damage = event.value;
     if (damage > 0) {
         const auto shield = GetComponent<ActorInvincibilityShieldController>();
         if (shield && shield->Enabled()) return;
@@ -78,7 +78,8 @@ void ActorController::ReceiveDamage(const DamageEvent& event) {
         criticalBonus = damage * event.criticalHitMultiplier;
         QueueText("CRITICAL HIT", Color{}, FloatingTextQueue::Delayed);
     }
-    damage += criticalBonus;
+    // Capped after the roll, so that a critical heal cannot lift anyone over the maximum either.
+    damage = std::max(damage + criticalBonus, -MissingHitPoints());
     ShowDamageNumbers(damage, event.modifierValue + criticalBonus);
 
     if (event.knockbackForce != 0) {

@@ -37,7 +37,7 @@ void RegisterCoreTypes(TypeRegistry& types) {
     types.Add<ActivateGameObjectController, AnalyticsEventTrigger, AutoFreeParticleSystemOnFinishController,
               DisableGameObjectWhenPartilcleSystenmsFinishController, GameObjectProxyController,
               PoolableObjectController, SetWorldRotationController>();
-    types.Add<ActorAudioData, ProjectileAudioData, SoundEffectSource>();
+    types.Add<ActorAudioData, MusicController, ProjectileAudioData, SoundEffectSource>();
     types.Add<AssertController, AssertPopupController, CameraScreenCaptureComponent, CheatButtonController,
               CheatsScreenController, DebugAnimationStateMachineBehaviour, DebugPanelController,
               DebugPerformanceMetricsHudController, DebugSelectDungeonController>();

@@ -60,6 +60,9 @@ TEST_F(DamageTest, AHealIsBoostedAndCappedAndNeverRevives) {
     EXPECT_EQ(after(60), 40);
     EXPECT_EQ(after(-20), 70);
     EXPECT_EQ(after(-100), 100);
+    EXPECT_EQ(after(20), 80);
+    actor.Entity().Send(DamageEvent{.value = -15, .criticalHitChance = 100, .criticalHitMultiplier = 1});
+    EXPECT_EQ(after(0), 100) << "a critical heal";
     EXPECT_EQ(after(100), 0);
     actor.GiveHitPoints(50);
     EXPECT_EQ(after(-20), 0);

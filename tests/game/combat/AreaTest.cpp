@@ -43,6 +43,14 @@ TEST_F(AreaTest, EveryBlastSphereIsAuthoredAtTheSizeOfItsBlast) {
     }
 }
 
+TEST_F(AreaTest, ABlastSphereFacesAsItsSpawnPointDoes) {
+    GameObject& shell =
+        Spawn(R"({ "BlastController": { "m_radius": 1.8, "m_blastSphere": "@templates/blasts/GrenadeBlastSphere" } })");
+    shell.SetRotation(Euler(30, 90, 0));
+    shell.GetComponent<BlastController>()->Activate(shell);
+    EXPECT_NEAR(Angle(EntitiesNamed("GrenadeBlastSphere").at(0)->Rotation(), shell.Rotation()), 0, 0.1);
+}
+
 TEST_F(AreaTest, ADecalFadesWithTheSquareOfItsTimeOrStaysForEver) {
     const GameObject& fading =
         Create("BlastDecal", {}, DecalAttachProtocolToken{.radius = 2, .lifeTime = 2, .color = {}});
@@ -88,10 +96,11 @@ TEST_F(AreaTest, MagicPowerLengthensAStun) {
 
 TEST_F(AreaTest, APoisonCloudHurtsOnlyWhileItsMakerLives) {
     ActorController& player = CreateDummy(FRIENDLY_TEAM, {0, 0, 3}, {{"ProjectileArmourRate", 100}});
-    ActorController& enemy = CreateDummy(ENEMY_TEAM, {});
+    ActorController& enemy = CreateDummy(ENEMY_TEAM, {-3, 0, 0});
     Create("Projectile_PoisonHard", UP, ProjectileAttachProtocolToken{.actorEntity = enemy.Entity()});
     StepSeconds(0.6);
     EXPECT_EQ(player.Health(), 94);
+    EXPECT_EQ(player.LastAttackerPosition(), enemy.Object().Position());
 
     enemy.Kill();
     StepSeconds(0.1);

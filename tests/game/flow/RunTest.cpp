@@ -35,7 +35,8 @@ TEST_F(RunTest, IsPlayedFromRoomToRoomAndEndsAtHome) {
     StartMatch(DUNGEON);
     ASSERT_TRUE(WalkNorthTo(15));
     EXPECT_EQ(ZoneID(), 1);
-    EXPECT_EQ(Enemies().size(), 2u);
+    ASSERT_EQ(Enemies().size(), 2u);
+    EXPECT_EQ(Enemies()[0]->Entity().AttachToken<InstantiateActorProtocolToken>()->modifierJson, "{}");
     Hero().Input()->SetShootingEnabled(false);
     EXPECT_FALSE(WalkNorthTo(9)) << "the door shuts behind";
     EXPECT_FALSE(WalkNorthTo(33)) << "the door ahead waits for the enemies";
@@ -72,12 +73,25 @@ TEST_F(RunTest, ADeathIsSavedAndTheOneAfterTheLastLifeEndsTheRun) {
     EXPECT_EQ(SavedRun().zoneID, 1);
     EXPECT_EQ(SavedRun().coins, 7);
     EXPECT_EQ(SavedRun().lives, 0);
+    MatchProfileData saved = SavedRun(); // each blob is handed out once
+    EXPECT_EQ(saved.GetData("GameSession.Zones.Yard2"), R"({"seed":0})") << "a room not yet entered";
     Do("wait 1 LIVES: 1");
 
     Do("tap ContinueButton");
     Die();
     Do("wait 5 Home");
     EXPECT_EQ(Result().WinningTeam, ENEMY_TEAM);
+}
+
+TEST_F(RunTest, EveryEntryIntoARoomCountsAsAStage) {
+    StartMatch(DUNGEON);
+    WalkNorthTo(15);
+    ClearRoom();
+    WalkNorthTo(39);
+    Hero().Movement()->SetPosition({0, 0, 15});
+    StepSeconds(0.5);
+    EXPECT_EQ(ZoneID(), 1);
+    EXPECT_EQ(Player().PerfectStages, 3);
 }
 
 TEST_F(RunTest, ClosedMidwayItResumesInItsDungeonAndZoneWithItsCounters) {

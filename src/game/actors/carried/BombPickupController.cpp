@@ -50,8 +50,6 @@ void BombPickupController::Attached() {
 }
 
 void BombPickupController::Detached() {
-    if (IsTaken() && Actor() && Actor()->IsOwner())
-        m_messageService->BroadcastMessage(Messages::ResetActionButtonData{});
     if (m_screenSpaceOverlay) m_screenSpaceOverlay->Detach();
     ActorPickupTimeController::Detached();
 }

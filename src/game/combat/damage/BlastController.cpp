@@ -20,10 +20,9 @@ void BlastController::Describe(TypeBuilder<BlastController>& type) {
         .Field("m_decalPrefab", &BlastController::m_decalPrefab);
 }
 
-// The sphere stands upright, whichever way the shot flew, so that its shock wave runs along the ground.
 void BlastController::Activate(const GameObject& at) {
     const Vec3 position = at.Position();
-    m_gameService->InstantiateGameObject(*m_blastSphere, position, {}).SetLocalScale(Vec3(2 * m_radius));
+    m_gameService->InstantiateGameObject(*m_blastSphere, position, at.Rotation()).SetLocalScale(Vec3(2 * m_radius));
     if (!m_decalPrefab) return;
     m_gameService->InstantiateGameObject(
         *m_decalPrefab, Flat(position) + UP * DECAL_HEIGHT, Euler(90, Random::Range(0.0f, 360.0f), 0),

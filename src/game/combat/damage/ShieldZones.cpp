@@ -31,6 +31,7 @@ void DamageShieldController::OnTriggerEnter(Collider& other) {
     const Ref<ActorController> victim = other.GetComponent<ActorController>();
     if (!IsOwner() || !actor || !victim || !victim->IsAttached()) return;
 
+    // Where the attacker stood: an enemy that searches for it goes there, not to the middle of the world.
     victim->Entity().Send(DamageEvent{.value = m_damageValue,
                                       .actorEntity = actor->Entity(),
                                       .criticalHitChance = actor->ActorDataModifier().CriticalHitChance(),
@@ -38,7 +39,8 @@ void DamageShieldController::OnTriggerEnter(Collider& other) {
                                       .knockbackForce = m_knockbackForce,
                                       .knockbackTime = m_knockbackTime,
                                       .direction = Object().Position() - victim->Object().Position(),
-                                      .stunTime = m_stunTime});
+                                      .stunTime = m_stunTime,
+                                      .actorPosition = actor->Object().Position()});
 }
 
 void StunController::Describe(TypeBuilder<StunController>& type) {

@@ -57,6 +57,8 @@ void ActorPickupControllerBase::SetTriggerEnabled(bool enabled) {
     m_trigger->GetComponent<Collider>()->SetEnabled(enabled);
 }
 
+bool ActorPickupControllerBase::IsTriggerEnabled() const { return m_trigger->GetComponent<Collider>()->IsEnabled(); }
+
 void ActorPickupControllerBase::ShowParticleEffect() {
     if (!m_particleEffect || (!IsOwner() && m_particleEffect->GetComponent<NetworkEntity>())) return;
     m_gameService->InstantiateGameObject(*m_particleEffect, Object().Position(), Object().Rotation());

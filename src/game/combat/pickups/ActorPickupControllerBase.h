@@ -46,6 +46,7 @@ protected:
     void Release();
 
     void SetTriggerEnabled(bool enabled);
+    bool IsTriggerEnabled() const;
     void ShowParticleEffect(); // a networked one only from the pickup's owner
 
     ServiceRef<GameService> m_gameService;

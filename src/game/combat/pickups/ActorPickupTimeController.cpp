@@ -16,6 +16,8 @@ namespace vx::game {
 namespace {
 
 constexpr float RADIAL_HEIGHT = 0.1f;
+// The answer takes a round trip, longer over a lossy link, and may be a silent no. Asking twice does no harm.
+constexpr float SECONDS_BEFORE_ASKING_AGAIN = 1;
 
 } // namespace
 
@@ -29,22 +31,26 @@ void ActorPickupTimeController::Describe(TypeBuilder<ActorPickupTimeController>&
 
 void ActorPickupTimeController::Attached() {
     ActorPickupControllerBase::Attached();
-    SetTaken(false);
+    SetPhase(Phase::Lying);
     m_trigger->TriggerStay.Add(this, &ActorPickupTimeController::OnTriggerStay);
     m_trigger->TriggerExit.Add(this, &ActorPickupTimeController::OnTriggerExit);
 }
 
 void ActorPickupTimeController::Detached() {
+    LetGo();
     ActorPickupControllerBase::Detached();
     m_trigger->TriggerStay.RemoveAll(this);
     m_trigger->TriggerExit.RemoveAll(this);
     ReturnRadial();
 }
 
+// Taking, on the taker's peer.
+
 void ActorPickupTimeController::OnTriggeredEnter() {
     ActorController& actor = *m_trigger->Actor();
-    if (Actor() || !actor.IsOwner() || !CanBeTakenBy(actor)) return;
+    if (m_phase != Phase::Lying || !actor.IsOwner() || !CanBeTakenBy(actor)) return;
     Hold(actor);
+    SetPhase(Phase::Taking);
     StartPickup();
 }
 
@@ -52,6 +58,7 @@ void ActorPickupTimeController::StartPickup() {
     m_currentPickupTime = m_pickUpTime;
     if (m_pickUpTime <= 0) {
         RequestTake(*Actor());
+        m_currentPickupTime = SECONDS_BEFORE_ASKING_AGAIN;
         AnalyticsService::PickupEvent(m_attachmentName);
     } else if (m_progressRadialPrefab) {
         const Vec3 position = Flat(Object().Position()) + UP * RADIAL_HEIGHT;
@@ -61,9 +68,11 @@ void ActorPickupTimeController::StartPickup() {
 }
 
 void ActorPickupTimeController::OnTriggerStay(Collider& other) {
-    if (!IsTaker(other) || m_currentPickupTime <= 0) return;
+    if (!IsTaker(other)) return;
     m_currentPickupTime -= Time::Delta();
-    if (m_currentPickupTime <= 0) RequestTake(*Actor());
+    if (m_currentPickupTime > 0) return;
+    RequestTake(*Actor());
+    m_currentPickupTime = SECONDS_BEFORE_ASKING_AGAIN;
 }
 
 void ActorPickupTimeController::OnTriggerExit(Collider& other) {
@@ -71,11 +80,12 @@ void ActorPickupTimeController::OnTriggerExit(Collider& other) {
 }
 
 bool ActorPickupTimeController::IsTaker(const Collider& collider) const {
-    return !m_taken && Actor() && &collider.Object() == &Actor()->Object();
+    return m_phase == Phase::Taking && Actor() && &collider.Object() == &Actor()->Object();
 }
 
 bool ActorPickupTimeController::CanBeTakenBy(const ActorController& actor) const {
-    return !m_taken && actor.IsAlive() && (IsStackable() || actor.CanPickup());
+    const bool isLying = m_phase == Phase::Lying || m_phase == Phase::Taking;
+    return isLying && IsTriggerEnabled() && actor.IsAlive() && (IsStackable() || actor.CanPickup());
 }
 
 void ActorPickupTimeController::RequestTake(ActorController& actor) {
@@ -85,59 +95,88 @@ void ActorPickupTimeController::RequestTake(ActorController& actor) {
 // On the pickup's owner this is a request, and everywhere else it is the owner's grant.
 void ActorPickupTimeController::OnEvent(const PickupEvent& event) {
     const Ref<ActorController> actor = event.actor ? event.actor->GetComponent<ActorController>() : nullptr;
-    if (!actor || m_taken) return;
     if (IsOwner()) {
-        if (!CanBeTakenBy(*actor)) return;
+        if (!actor || !CanBeTakenBy(*actor)) return;
         Entity()->Send(event, EntityTargets::EveryoneExceptOwner);
     }
-    Hold(*actor);
-    SetTaken(true);
+    TakeBy(actor);
+}
+
+void ActorPickupTimeController::TakeBy(const Ref<ActorController>& actor) {
     ReturnRadial();
+    if (!actor) {
+        // The taker has left this peer already. The owner will see it go, and put the pickup down.
+        Abandon();
+        SetTriggerEnabled(false);
+        return SetPhase(Phase::LetGo);
+    }
+    Hold(*actor);
+    SetPhase(Phase::Carried);
     m_audioService->Play2D(m_audioClip);
     Pickup(*actor);
 }
 
+// Dropping.
+
 void ActorPickupTimeController::OnKilled(ActorController&, DestroyActorReason) {
-    if (!m_taken) return Abandon();
+    if (m_phase == Phase::Taking) return Abandon();
+    if (!IsTaken()) return;
     if (IsOwner()) RequestDrop();
     // At once, or it would go into the pool with a carrier who has left.
-    Object().SetParent(nullptr, Keep::WorldPose);
     LetGo();
+    SetPhase(Phase::LetGo);
 }
 
+// A second request, late, could put down what someone else has taken meanwhile.
 void ActorPickupTimeController::RequestDrop(Vec3 direction) {
-    if (!m_taken || !Actor()) return;
+    if (m_phase != Phase::Carried || !Actor()) return;
     const Vec3 position = Flat(Object().Position()) + UP * Actor()->Object().Position().y;
-    Entity()->Send(PickupDropEvent{.position = position, .direction = direction});
+    Entity()->Send(PickupDropEvent{.position = position, .direction = direction}, EntityTargets::OnlyOwner);
+    SetPhase(Phase::Dropping);
 }
 
+// On the pickup's owner this is a request, and everywhere else it is the owner's word.
 void ActorPickupTimeController::OnEvent(const PickupDropEvent& event) {
-    if (!m_taken) return;
-    Object().SetParent(nullptr, Keep::WorldPose);
+    if (IsOwner()) {
+        if (!IsTaken()) return;
+        Entity()->Send(event, EntityTargets::EveryoneExceptOwner);
+    }
+    PutDown(event);
+}
+
+void ActorPickupTimeController::PutDown(const PickupDropEvent& event) {
     LetGo();
-    SetTaken(false);
+    ReturnRadial();
+    SetPhase(Phase::Lying);
     OnDropped(event);
 }
 
 void ActorPickupTimeController::UseKey() {
     LetGo();
+    SetPhase(Phase::LetGo);
     ActorPickupControllerBase::UseKey();
     m_gameService->DestroyGameObject(Object());
 }
 
+// Off the carrier, where it is now. The carrier's peer gets its action button back.
 void ActorPickupTimeController::LetGo() {
-    if (Actor() && Actor()->IsOwner()) m_messageService->BroadcastMessage(Messages::ResetActionButtonData{});
+    const Ref<ActorController> carrier = Actor();
+    if (carrier && IsTaken() && Object().IsWithin(carrier->Object())) {
+        if (carrier->IsOwner()) m_messageService->BroadcastMessage(Messages::ResetActionButtonData{});
+        Object().SetParent(nullptr, Keep::WorldPose);
+    }
     Release();
 }
 
 void ActorPickupTimeController::Abandon() {
     ReturnRadial();
     Release();
+    SetPhase(Phase::Lying);
 }
 
-void ActorPickupTimeController::SetTaken(bool taken) {
-    m_taken = taken;
-    if (m_radialCanvas) m_radialCanvas->SetActive(!taken);
+void ActorPickupTimeController::SetPhase(Phase phase) {
+    m_phase = phase;
+    if (m_radialCanvas) m_radialCanvas->SetActive(phase == Phase::Lying || phase == Phase::Taking);
 }
 
 void ActorPickupTimeController::ReturnRadial() {

@@ -13,14 +13,25 @@ class AudioService;
 
 // A pickup that is taken by standing in it for some time, or at once.
 //
-// The taker's peer counts the time and then asks the pickup's owner, who grants the first request and tells everyone
-// else. So there is one taker, the same on every peer. A carrier who dies or leaves the game drops it.
+// Its owner alone says who carries it and where it lies: the taker's peer counts the time and asks for it, a carrier's
+// peer asks to put it down, and the owner grants what still makes sense and tells everyone else. Every peer hears the
+// owner's word in the order it was given, so all of them see the same carrier, or the same spot on the ground. A taker
+// who gets no answer asks again for as long as it stands there. A carrier who dies or leaves the game drops it.
 class ActorPickupTimeController : public ActorPickupControllerBase {
 public:
+    enum class Phase {
+        Lying,    // on the ground
+        Taking,   // an actor of this peer stands in it and counts
+        Carried,  // hangs from its carrier
+        Dropping, // carried, and this peer has asked to put it down
+        LetGo,    // its carrier has gone, and the owner has yet to say where it lies
+    };
+
     static void Describe(TypeBuilder<ActorPickupTimeController>& type);
 
     void UseKey() override;
-    bool IsTaken() const { return m_taken; }
+    Phase CurrentPhase() const { return m_phase; }
+    bool IsTaken() const { return m_phase == Phase::Carried || m_phase == Phase::Dropping || m_phase == Phase::LetGo; }
     const Ref<vx::AudioClip>& AudioClip() const { return m_audioClip; }
 
     void OnEvent(const PickupEvent& event) final;
@@ -34,21 +45,24 @@ protected:
 
     // On the taker's peer, as it steps in.
     virtual void StartPickup();
-    // On every peer, once for each take, when it is back at the scene's root and has no carrier.
+    // On every peer, once for each drop, when it is back at the scene's root and has no carrier.
     virtual void OnDropped(const PickupDropEvent& /*event*/) {}
 
     void RequestTake(ActorController& actor);
-    // At the carrier's feet. Does nothing unless it is carried.
+    // At the carrier's feet, once for each carry.
     void RequestDrop(Vec3 direction = {});
 
 private:
+    // As the owner sees it, which is what counts.
     bool CanBeTakenBy(const ActorController& actor) const;
     bool IsTaker(const Collider& collider) const;
     void OnTriggerStay(Collider& other);
     void OnTriggerExit(Collider& other);
+    void TakeBy(const Ref<ActorController>& actor);
+    void PutDown(const PickupDropEvent& event);
     void Abandon(); // a take that has not finished
     void LetGo();   // one that has
-    void SetTaken(bool taken);
+    void SetPhase(Phase phase);
     void ReturnRadial();
 
     ServiceRef<AudioService> m_audioService;
@@ -57,9 +71,9 @@ private:
     float m_pickUpTime = 1;
     Ref<vx::AudioClip> m_audioClip;
 
-    float m_currentPickupTime = 0;
+    Phase m_phase = Phase::Lying;
+    float m_currentPickupTime = 0; // until the taker asks, or asks again
     Ref<GameObject> m_progressRadial;
-    bool m_taken = false;
 };
 
 } // namespace vx::game

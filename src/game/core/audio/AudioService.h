@@ -38,6 +38,7 @@ public:
     bool MusicEnabled() const;
     void SetMusicEnabled(bool enabled);
 
+    const Ref<MixerGroup>& EffectsGroup() const { return m_audioMixer; }
     Rolloff Audio3dRolloffMode() const { return m_3dRolloffMode; }
     float Audio3dMinimumDistance() const { return m_3dMinimumDistance; }
     float Audio3dMaximumDistance() const { return m_3dMaximumDistance; }

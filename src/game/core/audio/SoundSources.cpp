@@ -1,6 +1,7 @@
 #include "game/core/audio/SoundSources.h"
 
 #include "game/core/audio/AudioService.h"
+#include "game/core/profile/PlayerProfileService.h"
 
 namespace vx::game {
 
@@ -13,7 +14,13 @@ void MusicAudioController::Play(AudioClip& clip, Ref<MixerGroup> group, float vo
 }
 
 void SoundEffectSource::OnEnable() {
-    if (GetService<AudioService>().SoundFxEnabled()) Play();
+    const AudioService& audio = GetService<AudioService>();
+    group = audio.EffectsGroup();
+    if (audio.SoundFxEnabled()) Play();
 }
+
+AudioService& MusicController::Audio() const { return *m_audioService; }
+
+PlayerProfileService& MusicController::Profiles() const { return *m_profileService; }
 
 } // namespace vx::game

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "engine/audio/AudioSource.h"
+#include "engine/content/Asset.h"
 
 namespace vx::game {
+
+class AudioService;
+class PlayerProfileService;
 
 // Plays the one looping track.
 class MusicAudioController : public Component {
@@ -18,10 +22,22 @@ private:
 };
 
 // The sound of an object in content, such as a blast or a trap. It plays whenever the object is enabled, and unlike a
-// plain AudioSource it keeps quiet while the player has sound effects off.
+// plain AudioSource it keeps quiet while the player has sound effects off. It plays through the effects group, whatever
+// group it was given, so that the effects' volume and headroom hold for it too.
 class SoundEffectSource : public AudioSource {
 private:
     void OnEnable() override;
+};
+
+// Stands for the music on an object in content. It does nothing: the audio service plays the music.
+class MusicController : public Component {
+public:
+    AudioService& Audio() const;
+    PlayerProfileService& Profiles() const;
+
+private:
+    ServiceRef<AudioService> m_audioService;
+    ServiceRef<PlayerProfileService> m_profileService;
 };
 
 } // namespace vx::game

@@ -39,8 +39,10 @@ public:
     virtual PlayerList ActivePlayers() const = 0;
     virtual PlayerList PlayersWithGameOver() const = 0;
     virtual bool AllPlayersGameOver() const = 0;
-    // How many players a zone waits for.
+    // How many players a zone waits for: all the game has room for, until the host starts with those present.
     virtual int ExpectedPlayerActorCount() const = 0;
+    virtual void CloseLineUp() = 0;
+    virtual bool IsLineUpClosed() const = 0;
 
     virtual GameObject& InstantiateGameObject(const GameObject& prefab, Vec3 position, Quat rotation,
                                               Token attachToken = {}) = 0;

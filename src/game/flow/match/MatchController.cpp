@@ -27,6 +27,7 @@ void MatchController::OnDisable() {
 
 void MatchController::Attached() {
     m_matchEnded = false;
+    m_lineUpClosed = false;
     StartRoutine(MatchRoutine());
 }
 
@@ -97,7 +98,12 @@ IMatch::PlayerList MatchController::PlayersWhoseGameOverIs(bool gameOver) const 
 }
 
 int MatchController::ExpectedPlayerActorCount() const {
+    if (m_lineUpClosed) return Count(ActivePlayers());
     return m_gameService->Configuration().playerCount - Count(PlayersWithGameOver()) - m_playersLeftGame;
+}
+
+void MatchController::CloseLineUp() {
+    if (!std::exchange(m_lineUpClosed, true)) ExpectedPlayersFell();
 }
 
 GameObject& MatchController::InstantiateGameObject(const GameObject& prefab, Vec3 position, Quat rotation,

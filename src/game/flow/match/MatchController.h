@@ -29,6 +29,8 @@ public:
     PlayerList PlayersWithGameOver() const override { return PlayersWhoseGameOverIs(true); }
     bool AllPlayersGameOver() const override { return ActivePlayers().empty(); }
     int ExpectedPlayerActorCount() const override;
+    void CloseLineUp() override;
+    bool IsLineUpClosed() const override { return m_lineUpClosed; }
     int PlayersInGame() const { return Count(m_players); }
     int PlayersLeftGame() const { return m_playersLeftGame; }
 
@@ -69,6 +71,7 @@ private:
     std::vector<Ref<IMatchPlayerHud>> m_matchPlayerHuds;
     int m_playersLeftGame = 0;
     bool m_matchEnded = false;
+    bool m_lineUpClosed = false;
 };
 
 } // namespace vx::game

@@ -30,6 +30,7 @@
 #include "game/progression/merchant/ShopGameModeFeature.h"
 #include "game/ui/hud/DoorTextController.h"
 #include "game/ui/hud/HudParts.h"
+#include "game/ui/lobby/LobbyButtons.h"
 
 namespace vx::game {
 namespace {
@@ -38,12 +39,12 @@ constexpr float FOLLOWED_ACTOR_WEIGHT = 1.5f;
 // How long a host who has left keeps the game up for the others.
 constexpr double HOST_LINGER_SECONDS = 10;
 
-// The number of the room that the door leads to. A door is made by the earlier of its zones, which is its "next" one.
+// A door shows a room's number, counted from one: that of its next zone (the earlier of the two, which made it), or
+// failing that of its previous one. The way out says so.
 void SetDoorText(const ZoneConnectionController& connection, DoorTextController& text) {
-    const int behind = connection.NextZone()->ZoneID();
-    const int beyond = connection.PreviousZone()->ZoneID();
-    const int ahead = beyond == NO_ZONE_ID && behind != NO_ZONE_ID ? behind + 1 : beyond;
-    if (ahead != NO_ZONE_ID) text.SetText(std::to_string(ahead));
+    for (const auto& zone : {connection.PreviousZone(), connection.NextZone()}) {
+        if (zone && zone->ZoneID() >= 0) text.SetText(std::to_string(zone->ZoneID() + 1));
+    }
     if (connection.HasDoorString("GameExit")) text.SetText("End");
 }
 
@@ -94,6 +95,8 @@ void GameModeController::Attached() {
     m_zoneService->SetSpawnZone(spawnZone);
     CreatePlayerActor(spawnZone);
     m_hud = m_player->Hud = m_match->CreateHud();
+    if (const auto readyUp = m_hud->HudObject().GetComponentInChildren<ReadyUpButtonController>(); readyUp && IsOwner())
+        readyUp->Attach(*this);
     AttachFeatures(spawnZone);
     RevealGame();
 }
@@ -210,6 +213,13 @@ void GameModeController::OnMatchStarted() {
     const Ref<GameObject> special = actor->Weapon() ? actor->Weapon()->SpecialWeaponPrefab() : Ref<GameObject>();
     AnalyticsService::DungeonStartEvent(Scenes::Current(), special ? special->Name() : "",
                                         m_gameService->PlayerProfile().m_gameMode, actor->HitPoints());
+}
+
+// The host's go-ahead: the run starts with the players who are there.
+void GameModeController::OnEvent(const StartMatchEvent&) {
+    if (m_terminated) return;
+    m_networkService->SetMatchStarted(true);
+    m_match->CloseLineUp();
 }
 
 void GameModeController::OnCurrentZoneChanged(ZoneController& zone) {

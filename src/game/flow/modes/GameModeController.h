@@ -58,6 +58,7 @@ private:
     void OnPlayerActorKilled(ActorController& actor, DestroyActorReason reason);
     Routine SpectatorMode();
 
+    void OnEvent(const StartMatchEvent& event) override;
     void OnMatchStarted();
     void OnCurrentZoneChanged(ZoneController& zone);
     void OnExpectedPlayersFell();

@@ -66,7 +66,7 @@ void RunRewards::OnActorDestroyed(IMatch*, ActorController& actor, DestroyActorR
 
 void RunRewards::OnCurrentZoneChanged(ZoneController& zone) {
     const ZoneType type = zone.ZoneControllerType();
-    if (type != ZoneType::CORRIDOR && type != ZoneType::SPAWN && !zone.WasLeft()) Raise(m_player->PerfectStages);
+    if (type != ZoneType::CORRIDOR && type != ZoneType::SPAWN) Raise(m_player->PerfectStages);
 }
 
 } // namespace vx::game

@@ -23,6 +23,7 @@ Token EnemySpawnerController::AttachToken() const {
         .teamIndex = m_teamIndex,
         .layer = Layers::Index(m_layer),
         .navAgentTypeId = GetService<NavigationService>().GetAgentTypeId(m_agentTypeId),
+        .modifierJson = "{}",
     };
 }
 

@@ -44,10 +44,10 @@ void EnemyZoneController::SpawnEnemies() {
     if (m_hasSpawned && !m_spawnsEveryTime) return CompleteZone();
     if (m_enemiesPrefab.empty()) return;
 
-    m_seed = TakeSavedSeed();
-    if (!m_seed) m_seed = Random::Range(0, Count(m_enemiesPrefab));
-    LogInfo("Enemy Seed: {}", *m_seed);
-    if (const Ref<GameObject> group = m_enemiesPrefab[*m_seed]) {
+    const std::optional<int> saved = TakeSavedSeed();
+    m_seed = saved ? *saved : Random::Range(0, Count(m_enemiesPrefab));
+    LogInfo("Enemy Seed: {}", m_seed);
+    if (const Ref<GameObject> group = m_enemiesPrefab[m_seed]) {
         m_hasSpawned = true;
         m_enemiesInstance = m_gameService->InstantiateGameObject(*group, Object());
     }
@@ -74,9 +74,9 @@ std::optional<int> EnemyZoneController::TakeSavedSeed() {
     return HasIndex(m_enemiesPrefab, saved.seed) ? std::optional(saved.seed) : std::nullopt;
 }
 
-// A zone that has not drawn yet saves nothing: a death would otherwise fix every later room to its first group.
+// Every zone answers, so a resumed run finds its rooms not yet entered holding their first group.
 void EnemyZoneController::OnBeforePersistGame(const Messages::BeforePersistGame& message) {
-    if (m_seed) message.provider->InsertData(FullGameObjectPath(Object()), ToJson(EnemyZonePersistData{*m_seed}));
+    message.provider->InsertData(FullGameObjectPath(Object()), ToJson(EnemyZonePersistData{m_seed}));
 }
 
 } // namespace vx::game

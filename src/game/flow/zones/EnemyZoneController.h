@@ -16,8 +16,8 @@ class EnemyZoneController : public ZoneController {
 public:
     static void Describe(TypeBuilder<EnemyZoneController>& type);
 
-    // The index of the group; none before the zone has been entered.
-    std::optional<int> Seed() const { return m_seed; }
+    // The index of the group; 0 before the zone has drawn one.
+    int Seed() const { return m_seed; }
 
 protected:
     void OnEnable() override;
@@ -36,7 +36,7 @@ private:
     bool m_spawnsEveryTime = false;
 
     Ref<GameObject> m_enemiesInstance;
-    std::optional<int> m_seed;
+    int m_seed = 0;
     bool m_hasSpawned = false;
 };
 

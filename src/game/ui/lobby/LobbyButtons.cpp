@@ -42,13 +42,20 @@ void ReadyUpButtonController::Describe(TypeBuilder<ReadyUpButtonController>& typ
         .Method("OnButtonPressed", &ReadyUpButtonController::OnButtonPressed);
 }
 
-void ReadyUpButtonController::OnButtonPressed() {
-    m_button->SetActive(false);
-    FindComponent<IGameMode>()->StartMatch();
+void ReadyUpButtonController::Attach(IGameMode& gameMode) {
+    m_gameMode = gameMode;
+    m_button->SetActive(Network::IsServer() && !Network::IsSinglePlayer());
 }
 
+void ReadyUpButtonController::OnButtonPressed() {
+    m_button->SetActive(false);
+    if (m_gameMode) m_gameMode->StartMatch();
+}
+
+// A pooled HUD comes back with the button as the last run left it.
 void ReadyUpButtonController::OnEnable() {
-    m_button->SetActive(Network::IsServer() && !Network::IsSinglePlayer());
+    m_gameMode = nullptr;
+    m_button->SetActive(false);
     const bool left = Profile().m_leftHandedMode;
     const Vec2 corner(left ? 0 : 1, 0);
     UiRect& rect = *m_button->GetComponent<UiRect>();

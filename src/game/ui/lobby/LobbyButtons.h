@@ -9,6 +9,7 @@ class Text;
 namespace vx::game {
 
 class ConnectionScreenController;
+class IGameMode;
 
 // Asks whether to host the selected dungeon or to look for a game.
 class JoinOrHostGameDialogController : public DialogController {
@@ -24,11 +25,13 @@ private:
     Ref<AudioClip> m_buttonPressedAudioClip;
 };
 
-// Lets the host of a multiplayer game say that it is ready.
+// Lets the host of a multiplayer game start the run with the players who are there, rather than wait for a full team.
+// It shows only on the host, once a game mode is attached, and until the run is under way.
 class ReadyUpButtonController : public Component {
 public:
     static void Describe(TypeBuilder<ReadyUpButtonController>& type);
 
+    void Attach(IGameMode& gameMode);
     void OnButtonPressed();
 
 private:
@@ -37,6 +40,7 @@ private:
 
     Ref<GameObject> m_button;
     float m_leftHandedModeOffset = 150;
+    Ref<IGameMode> m_gameMode;
 };
 
 // A player's line in a waiting room.
