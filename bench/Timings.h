@@ -16,6 +16,7 @@ public:
         m_samples.push_back(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
 
+    std::size_t Count() const { return m_samples.size(); }
     float Mean() const {
         return std::reduce(m_samples.begin(), m_samples.end()) / static_cast<float>(m_samples.size());
     }

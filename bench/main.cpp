@@ -2,12 +2,17 @@
 
 #include "Brawl.h"
 #include "PhysicsFloor.h"
+#include "RenderFloor.h"
 #include "Timings.h"
+#include "engine/content/Scenes.h"
+#include "engine/platform/Device.h"
+#include "engine/render/Quality.h"
 #include "engine/render/Renderer.h"
 #include "game/flow/GameService.h"
 #include "game/flow/zones/ZoneService.h"
+#include "support/ResidentMemory.h"
 
-#include <sys/resource.h>
+#include <valgrind/callgrind.h>
 
 namespace vx::bench {
 namespace {
@@ -30,17 +35,32 @@ struct Veteran {
     Driver driver;
 };
 
-// The shots that are fired out of turn are made inside the measured time, as those of a real fight are.
-Timings TimeFrames(const Brawl::Size& size) {
+// The shots that are fired out of turn are made inside the measured time, as those of a real fight are. After each
+// frame the floor follows the game's colliders and steps them on its own.
+struct FrameFigures {
+    Timings frames;
+    PhysicsFloor::Figures floor;
+};
+
+FrameFigures TimeFrames(const Brawl::Size& size) {
     Brawl brawl(size);
+    PhysicsFloor floor;
     Timings frames;
     for (int frame = 0; frame < 1200; ++frame) {
         frames.Measure([&] {
             brawl.KeepGoing();
             brawl.StepHost();
         });
+        floor.Step();
     }
-    return frames;
+    return {std::move(frames), floor.Measured()};
+}
+
+void SetFloor(Json& figures, const std::string& suffix, const PhysicsFloor::Figures& floor) {
+    figures.Set(fmt::format("physics_floor{}_ms", suffix), floor.stepMs)
+        .Set(fmt::format("physics_floor_pairs{}", suffix), floor.pairs)
+        .Set(fmt::format("physics_floor_manifolds{}", suffix), floor.manifolds)
+        .Set(fmt::format("physics_game_contacts{}", suffix), floor.gameContacts);
 }
 
 float LongestLoad() {
@@ -56,10 +76,22 @@ float LongestLoad() {
     return loads.Percentile(100);
 }
 
-float PeakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<float>(usage.ru_maxrss) / 1024;
+// Plays each dungeon for a few seconds and quits it, ten rounds over in one game, and returns how much more memory is
+// held after the last round than after the first.
+float MemoryGrowth() {
+    constexpr int ROUNDS = 10;
+    Veteran game(Display::None);
+    float afterFirstRound = 0;
+    for (int round = 0; round < ROUNDS; ++round) {
+        for (const char* dungeon : DUNGEONS) {
+            game.driver.Execute(fmt::format("start {}", dungeon));
+            game.driver.Execute("autoplay 3");
+            GetService<GameService>().QuitGame();
+            if (!game.driver.StepUntil(10, [] { return Scenes::Current() == "Home"; })) Fail("{} did not end", dungeon);
+        }
+        if (round == 0) afterFirstRound = ResidentMegabytes();
+    }
+    return ResidentMegabytes() - afterFirstRound;
 }
 
 float KilobytesPerSecondToAGuest() {
@@ -70,42 +102,83 @@ float KilobytesPerSecondToAGuest() {
     return static_cast<float>(brawl.BytesReceivedByAGuest() - before) / 1000 / SECONDS;
 }
 
-// Draws a frame of every fight that the bot gets into, second by second. The time includes reading the picture back.
+// In the first fights of each dungeon, draws frames one after another, then as many with the floor, each floor frame
+// with the triangles and draw calls of a frame of the game. The times include reading the picture back.
 void MeasureDrawing(Json& figures) {
-    Timings frames;
+    constexpr int FIGHTS = 4, FRAMES_IN_A_FIGHT = 30;
+    Timings frames, floorFrames;
     FrameStatistics most;
     for (const char* dungeon : DUNGEONS) {
         Veteran game(Display::Offscreen);
         game.driver.Execute(fmt::format("start {}", dungeon));
         Renderer::Find()->Capture(); // the first frame compiles the shaders
-        for (int second = 0; second < 120; ++second) {
+        std::vector<FrameStatistics> drawn;
+        for (int second = 0; second < 120 && drawn.size() < FIGHTS * FRAMES_IN_A_FIGHT; ++second) {
             game.driver.Execute("autoplay 1");
             if (GetService<GameService>().ActorsForTeamAlive(ENEMY_TEAM).empty()) continue;
-            frames.Measure([] { Renderer::Find()->Capture(); });
-            most.drawCalls = std::max(most.drawCalls, World::Get<FrameStatistics>().drawCalls);
-            most.triangles = std::max(most.triangles, World::Get<FrameStatistics>().triangles);
+            for (int frame = 0; frame < FRAMES_IN_A_FIGHT; ++frame) {
+                game.driver.StepFrame();
+                frames.Measure([] { Renderer::Find()->Capture(); });
+                drawn.push_back(World::Get<FrameStatistics>());
+            }
+        }
+        for (const FrameStatistics& frame : drawn) {
+            most.drawCalls = std::max(most.drawCalls, frame.drawCalls);
+            most.triangles = std::max(most.triangles, frame.triangles);
+            RenderFloor floor(frame.drawCalls, frame.triangles, glm::ivec2(Device::Current().screenSize),
+                              Quality::Current().samples);
+            floor.DrawFrame(); // as the game's, the frame before was drawn already
+            floorFrames.Measure([&] { floor.DrawFrame(); });
         }
     }
-    figures.Set("draw_calls", most.drawCalls).Set("triangles", most.triangles).Set("render_ms", frames.Mean());
+    figures.Set("draw_calls", most.drawCalls).Set("triangles", most.triangles);
+    figures.Set("render_ms", frames.Mean()).Set("render_floor_ms", floorFrames.Mean());
+}
+
+// Only plays frames of the stress room, for counting instructions: under callgrind started with
+// --instr-atstart=no, only these frames are counted, not the loading and the fight's first seconds.
+void PlayCountedFrames(int frames, const Brawl::Size& size) {
+    Brawl brawl(size);
+    CALLGRIND_START_INSTRUMENTATION;
+    for (int frame = 0; frame < frames; ++frame) {
+        brawl.KeepGoing();
+        brawl.StepHost();
+    }
+    CALLGRIND_STOP_INSTRUMENTATION;
 }
 
 Json MeasureEverything() {
     Json figures = Json::Object();
-    Timings frames = TimeFrames(STRESS);
-    figures.Set("frame_ms", frames.Mean()).Set("frame_p99_ms", frames.Percentile(99));
-    figures.Set("physics_floor_ms", PhysicsFloor(STRESS.enemies + 3, STRESS.liveShots));
+    FrameFigures stress = TimeFrames(STRESS);
+    figures.Set("frame_ms", stress.frames.Mean()).Set("frame_p99_ms", stress.frames.Percentile(99));
+    SetFloor(figures, "", stress.floor);
     figures.Set("load_ms", LongestLoad());
-    figures.Set("rss_mb", PeakMegabytes());
-    figures.Set("frame_ms_4x", TimeFrames(STRESS_4X).Mean());
+    const FrameFigures stress4x = TimeFrames(STRESS_4X);
+    figures.Set("frame_ms_4x", stress4x.frames.Mean());
+    SetFloor(figures, "_4x", stress4x.floor);
     figures.Set("net_kb_s", KilobytesPerSecondToAGuest());
     MeasureDrawing(figures);
+    figures.Set("rss_growth_mb", MemoryGrowth());
+    figures.Set("rss_mb", ResidentMegabytes());
     return figures;
 }
 
 } // namespace
 } // namespace vx::bench
 
-int main() {
-    vx::Guarded("benchmark", [] { fmt::print("{}\n", vx::bench::MeasureEverything().Dump(true)); });
+// With no arguments, measures everything. `vexhollow-bench FRAMES 1|4` plays that many frames of the stress room at
+// 1 x or 4 x, for bench/instructions.
+int main(int argc, char** argv) {
+    using namespace vx::bench;
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    if (arguments.size() == 2 && (arguments[1] == "1" || arguments[1] == "4")) {
+        const int frames = std::stoi(std::string(arguments[0]));
+        vx::Guarded("benchmark", [&] { PlayCountedFrames(frames, arguments[1] == "1" ? STRESS : STRESS_4X); });
+    } else if (arguments.empty()) {
+        vx::Guarded("benchmark", [] { fmt::print("{}\n", MeasureEverything().Dump(true)); });
+    } else {
+        fmt::print(stderr, "usage: vexhollow-bench [FRAMES 1|4]\n");
+        return EXIT_FAILURE;
+    }
     return vx::LoggedErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -6,10 +6,12 @@
 #include "game/core/messages/MessageService.h"
 #include "game/core/ui/DialogStackService.h"
 #include "game/core/ui/UserInterfaceService.h"
+#include "game/progression/merchant/ShopKillBar.h"
 #include "game/ui/actorhud/FloatingText.h"
 #include "game/ui/actorhud/HealthBars.h"
 #include "game/ui/controls/VirtualJoystick.h"
 #include "game/ui/hud/DynamicMessageController.h"
+#include "game/ui/hud/WidgetMotion.h"
 #include "support/CoopTest.h"
 
 namespace vx::game {
@@ -56,6 +58,32 @@ TEST_F(MatchHudTest, TheOpeningBannerRevealsTheWidgets) {
     EXPECT_NEAR(std::stoi(TextOf(Widget("Coins"))), 50, 10);
     StepSeconds(0.3);
     EXPECT_EQ(TextOf(Widget("Coins")), "100");
+}
+
+TEST_F(MatchHudTest, TheMerchantBarComesWithTheFirstShopKillOrItsCueAndGoesWithItsActorOffTheTeams) {
+    StartMatch(DUNGEON);
+    GameObject& widget = Widget("ShopKillBar");
+    ShopKillBar& bar = *widget.GetComponent<ShopKillBar>();
+    const GameObject& frame = *widget.Find("Frame");
+    EXPECT_FALSE(frame.IsActive());
+    Player().ShopKills.SetValue(1); // before the opening banner has revealed anything
+    EXPECT_TRUE(frame.IsActive());
+    bar.DetachPlayer(Player());
+    bar.AttachPlayer(Player());
+    EXPECT_FALSE(frame.IsActive());
+    cue::Broadcast(cue::SHOP_KILL_BAR);
+    EXPECT_TRUE(frame.IsActive());
+
+    bar.AttachActorHud(Hero());
+    const auto moves = [&](int from, int to) {
+        Hero().TeamChanged(Hero(), from, to);
+        return widget.IsActiveSelf();
+    };
+    EXPECT_FALSE(moves(FRIENDLY_TEAM, NEUTRAL_TEAM));
+    EXPECT_FALSE(moves(FRIENDLY_TEAM, ENEMY_TEAM));
+    EXPECT_TRUE(moves(NEUTRAL_TEAM, FRIENDLY_TEAM));
+    bar.DetachActorHud();
+    EXPECT_TRUE(moves(FRIENDLY_TEAM, NEUTRAL_TEAM));
 }
 
 TEST_F(MatchHudTest, EveryBannerEndsAndAClearedQueueCallsNobody) {

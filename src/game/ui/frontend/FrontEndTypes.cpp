@@ -27,7 +27,7 @@ void RegisterFrontEndTypes(TypeRegistry& types) {
               GameModeMPButtonController, GameModeDefinitionButtonController, GameModeInfoPanelController,
               PlayGameButtonController>();
     types.Add<AdvertsForEnergyPopup, ShopScreenController, GameCompleteScreenController>();
-    types.Add<TitleHolderUIController, TextController, TextAutoSizer, RenderToTextureController,
+    types.Add<TitleHolderUIController, TextController, TextOutputController, TextAutoSizer, RenderToTextureController,
               OpenURLButtonController>();
     types.Add<SettingsScreenController, SettingsRow, ControlSliders, PlayerNameInputField,
               ContactDevelopersButtonController>();
