@@ -1,4 +1,6 @@
 #include "drive/Screen.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
@@ -141,6 +143,8 @@ TEST_F(MatchHudTest, TheSpecialButtonRadarAndHealthBarFollowARespawn) {
     EXPECT_FALSE(ImageOf(Widget("Pip1")).IsEnabled());
 
     Die();
+    EXPECT_TRUE(IsTextVisible("LIVES: 3"));
+    EXPECT_EQ(TextOf(Widget("Lives")), "3") << "the heart agrees with the dialog";
     Tap("ContinueButton");
     Hero().Input()->SetShootingEnabled(false);
     EXPECT_TRUE(ImageOf(Widget("Pip1")).IsEnabled());
@@ -179,10 +183,69 @@ TEST_F(MatchHudTest, TheTutorialHoldsThePlayerUntilTheSpecialIsUsed) {
     StepSeconds(4);
     EXPECT_TRUE(Widget("Special/Arrow").IsActive());
     EXPECT_FALSE(canWalk());
+    Die();
+    Tap("ContinueButton");
+    StepSeconds(1);
+    EXPECT_TRUE(Widget("Special/Arrow").IsActive()) << "the lesson goes on after a fall";
+    EXPECT_FALSE(canWalk());
     Tap("SpecialButton");
     StepSeconds(2);
     EXPECT_FALSE(Widget("Special/Arrow").IsActive());
     EXPECT_TRUE(canWalk());
+}
+
+// The stick owns the finger that steers and no other, as a player's two thumbs expect.
+TEST_F(MatchHudTest, ASecondFingerPressesTheHudWhileTheFirstSteers) {
+    const std::vector<std::pair<const char*, std::function<bool()>>> presses{
+        {"SpecialButton", [] { return Hero().SpecialMove()->IsInUse(); }},
+        {"MapButton", [] { return Widget("Minimap/LargeMap").IsActive(); }},
+        {"PauseButton", [] { return Time::Scale() == 0 && !Dialogs().Empty(); }},
+    };
+    for (const auto& [button, happened] : presses) {
+        SCOPED_TRACE(button);
+        Start();
+        WalkNorthTo(14);
+        const Vec3 start = Hero().Object().Position();
+        Do("down 1 700 500");
+        Do("move 1 700 800");
+        StepSeconds(0.5);
+        EXPECT_GT(Distance(Hero().Object().Position(), start), 1);
+        Do(fmt::format("tap {}", button));
+        EXPECT_TRUE(StepUntil(1, happened));
+        Do("up 1");
+    }
+
+    Do("tap RESUME");
+    Do("down 1 700 500");
+    Do("move 1 700 800");
+    StepSeconds(0.5);
+    Do("up 1");
+    StepSeconds(0.2);
+    const Vec3 lifted = Hero().Object().Position();
+    StepSeconds(0.5);
+    EXPECT_LT(Distance(Hero().Object().Position(), lifted), 0.05f) << "lifting the thumb stops the player";
+    EXPECT_EQ(Do("state")["errors"].Integer(), 0);
+}
+
+TEST_F(MatchHudTest, TheLargeMapKeepsClearOfThePlayerAndATapAnywhereClosesIt) {
+    for (const Vec2& screen : {Vec2(540, 960), Vec2(540, 1200), Vec2(720, 960)}) {
+        SCOPED_TRACE(fmt::format("{} x {}", screen.x, screen.y));
+        options.screenSize = screen;
+        Start();
+        GameObject& map = Widget("Minimap/LargeMap");
+        Tap("MapButton");
+        ASSERT_TRUE(map.IsActive());
+        const Rect shown = UiRect::WorldAreaOf(*map.Find("LargeMapButton"));
+        for (const float height : {0.0f, 2.0f}) {
+            const Vec3 player = Interface().WorldToCanvasSpace(Hero().Object().Position() + UP * height);
+            EXPECT_FALSE(shown.Contains(Vec2(player) + Canvas::ScreenSize() / 2.0f)) << "height " << height;
+        }
+        Tap("");
+        EXPECT_FALSE(map.IsActive()) << "a tap beside it";
+        Tap("MapButton");
+        Tap("LargeMapButton");
+        EXPECT_FALSE(map.IsActive()) << "a tap on it";
+    }
 }
 
 TEST_F(MatchHudTest, TheVirtualJoystickMeasuresFromTheMiddleOfItsPad) {

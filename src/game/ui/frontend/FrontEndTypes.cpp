@@ -13,6 +13,7 @@
 #include "game/ui/frontend/TopBarController.h"
 #include "game/ui/lobby/AvailableGamesController.h"
 #include "game/ui/lobby/ConnectionScreenController.h"
+#include "game/ui/lobby/HostJoinButtons.h"
 #include "game/ui/lobby/LobbyButtons.h"
 #include "game/ui/settings/ControlSliders.h"
 #include "game/ui/settings/SettingsScreenController.h"
@@ -31,6 +32,7 @@ void RegisterFrontEndTypes(TypeRegistry& types) {
               OpenURLButtonController>();
     types.Add<SettingsScreenController, SettingsRow, ControlSliders, PlayerNameInputField,
               ContactDevelopersButtonController>();
+    types.Add<HostGameButtonController, JoinGameButtonController>();
     types.Add<ConnectionScreenController, JoinOrHostGameDialogController, AvailableGamesController,
               LobbyRoomEntryController, ReadyUpButtonController, PlayerWaitingStatusController>();
 }
