@@ -8,7 +8,8 @@ namespace vx {
 class GameObject;
 
 // The children of an object, or the roots of a world, in order. Taking one out leaves a gap that is closed up later,
-// all at once, so that a long list such as a pool's does not shift at every removal.
+// all at once, so that a long list such as a pool's does not shift at every removal. Gaps at the front, where a pool
+// takes its oldest, need no closing to be counted past.
 class ChildList {
 public:
     ChildList();
@@ -55,6 +56,7 @@ private:
 
     mutable std::vector<std::unique_ptr<GameObject>> m_slots;
     mutable int m_gaps = 0;
+    mutable int m_leadingGaps = 0;
 };
 
 } // namespace vx
