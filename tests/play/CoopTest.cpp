@@ -19,6 +19,22 @@ protected:
             return std::ranges::any_of(State()["texts"].Items(),
                                        [&](const Node& shown) { return shown.Text().find(text) != std::string::npos; });
         }
+        // Where it is and what it shows, for a failure to explain itself.
+        std::string Describe() {
+            const Node state = State();
+            const Node zone = state["zone"];
+            std::string text = fmt::format("{} in zone {}{}, showing", state["scene"].Text(),
+                                           zone.IsNumber() ? std::to_string(zone.Integer()) : "none",
+                                           state["covered"].Bool() ? ", covered" : "");
+            for (const Node& shown : state["texts"].Items()) text += fmt::format(" \"{}\"", shown.Text());
+            for (const Node& actor : state["actors"].Items()) {
+                const std::vector<Node> at = actor["position"].Items(3);
+                text += fmt::format("\n    {}{} {}/{} hp at ({:.1f}, {:.1f}, {:.1f})", actor["name"].Text(),
+                                    actor["owned"].Bool() ? " (owned)" : "", actor["hp"].Number(),
+                                    actor["maxHp"].Number(), at[0].Number(), at[1].Number(), at[2].Number());
+            }
+            return text;
+        }
 
         TemporaryFolder data;
         std::unique_ptr<DriverProcess> game;
@@ -79,6 +95,15 @@ protected:
         return false;
     }
 
+    std::string DescribeAll() {
+        std::string text;
+        for (std::size_t i = 0; i < peers.size(); ++i) {
+            const bool alive = peers[i].game && peers[i].game->IsAlive();
+            text += fmt::format("\n  peer {}: {}", i, alive ? peers[i].Describe() : "gone");
+        }
+        return text;
+    }
+
     std::vector<Peer*> Living() {
         std::vector<Peer*> living;
         for (Peer& peer : peers) {
@@ -87,17 +112,17 @@ protected:
         return living;
     }
 
-    void PlayToZone(int zone) {
-        ASSERT_TRUE(Play(LONGEST_RUN, [&] {
-            return peers[0].State()["zone"].IsNumber() && peers[0].State()["zone"].Integer() >= zone;
-        }));
+    void PlayToZone(int zone, double seconds = LONGEST_RUN) {
+        ASSERT_TRUE(Play(
+            seconds, [&] { return peers[0].State()["zone"].IsNumber() && peers[0].State()["zone"].Integer() >= zone; }))
+            << "the host never reached zone " << zone << DescribeAll();
     }
 
     void ExpectAllToWinAndBank() {
         const auto allAreHome = [&] {
             return std::ranges::all_of(Living(), [](Peer* peer) { return peer->IsAt("Home"); });
         };
-        ASSERT_TRUE(Play(LONGEST_RUN, allAreHome)) << "stuck in zone " << Living().front()->State()["zone"].Integer();
+        ASSERT_TRUE(Play(LONGEST_RUN, allAreHome)) << "not all home:" << DescribeAll();
         for (Peer* peer : Living()) {
             EXPECT_EQ(peer->State()["screen"].Text(), "GameCompleteScreen");
             for (int taps = 0; taps < 100 && peer->State()["screen"].Text() != "HomeScreen"; ++taps) {
@@ -120,7 +145,8 @@ protected:
             return !actors.empty() && std::ranges::all_of(actors, isOwned) && !state["covered"].Bool();
         };
         ASSERT_TRUE(Play(
-            120, [&] { return std::ranges::all_of(Living(), isAlone); }, "step 0.5"));
+            120, [&] { return std::ranges::all_of(Living(), isAlone); }, "step 0.5"))
+            << "not all alone:" << DescribeAll();
         for (Peer* guest : Living()) {
             const Node state = guest->State();
             EXPECT_EQ(state["scene"].Text(), DUNGEON);
@@ -188,6 +214,27 @@ TEST_F(TrioTest, ThreeBotsFinishTogether) {
 TEST_F(TrioTest, ThreeBotsFinishOverABadLink) {
     Meet({"--realtime=3", "--loss", "10", "--delay", "100"});
     ExpectAllToWinAndBank();
+}
+
+// A joiner that stalls past the link's silence limit after it was let in, but before its player came, is lost to the
+// host; the two who are there must not wait for it.
+TEST_F(TrioTest, AJoinerLostBeforeItsPlayerCameKeepsNobodyWaiting) {
+    std::vector<std::string> arguments{"--realtime=3", "--delay", "100"};
+    Host(arguments);
+    Join(peers[1], arguments);
+    Peer& late = peers[2];
+    OpenLobby(late, arguments);
+    Tap(late, "JoinButton");
+    Tap(late, "SessionEntry");
+    ASSERT_TRUE(Play(
+        60, [&] { return late.IsAt(DUNGEON); }, "step 0.02"));
+    // Its scene is loaded, and its player is a round trip away: it now stops answering.
+    for (double time = 0; time < 30; time += 0.5) {
+        for (Peer* peer : {&peers[0], &peers[1]}) peer->game->Ask("step 0.5");
+    }
+    ASSERT_EQ(peers[0].State()["actors"].Items().size(), 2U) << "its player came before it stopped";
+    late.game->Kill();
+    PlayToZone(1, 300);
 }
 
 TEST_F(TrioTest, WhenTheHostIsKilledEachGuestGoesOnAloneInTheSameZone) {

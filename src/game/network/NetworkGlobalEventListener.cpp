@@ -86,7 +86,7 @@ void NetworkGlobalEventListener::GiveUp(Failure failure, DisconnectReason reason
 
 void NetworkGlobalEventListener::Disconnected(const Connection& connection) {
     m_networkService->SetConnecting(false);
-    if (connection.id != HOST_PEER) return;
+    if (connection.id != HOST_PEER) return m_networkService->ClientLost(connection);
     m_hostDisconnected = true;
     m_messageService->BroadcastMessage<Messages::HostDisconnected>();
 }

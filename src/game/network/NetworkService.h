@@ -53,6 +53,8 @@ public:
 
     Multicast<NetworkEntity&> EntityAttached;
     Multicast<NetworkEntity&> EntityDetached;
+    // On the host, after the entities of a client whose link is gone have detached.
+    Multicast<const Connection&> ClientLost;
     // Whenever the list has changed, unless it is empty.
     Multicast<const SessionList&> OnSessionListUpdated;
 

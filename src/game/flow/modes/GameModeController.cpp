@@ -25,6 +25,7 @@
 #include "game/flow/zones/ZoneMarkers.h"
 #include "game/flow/zones/ZoneService.h"
 #include "game/network/NetworkService.h"
+#include "game/network/ProtocolTokens.h"
 #include "game/progression/XPData.h"
 #include "game/progression/loot/LootService.h"
 #include "game/progression/merchant/ShopGameModeFeature.h"
@@ -154,6 +155,7 @@ void GameModeController::AttachFeatures(ZoneController& spawnZone) {
     m_match->MatchStarted.Add(this, &GameModeController::OnMatchStarted);
     m_match->MatchEnded.Add(this, &GameModeController::OnMatchEnded);
     m_match->ExpectedPlayersFell.Add(this, &GameModeController::OnExpectedPlayersFell);
+    if (IsOwner()) m_networkService->ClientLost.Add(this, &GameModeController::OnClientLost);
     m_rewards.emplace(*m_player, m_enemyLootDropData, m_ftueLootItemDropKey);
     m_shopGameModeFeature->AttachGameMode(*m_match, *this, configuration, spawnZone);
 }
@@ -223,6 +225,14 @@ void GameModeController::OnEvent(const StartMatchEvent&) {
     if (m_terminated) return;
     m_networkService->SetMatchStarted(true);
     m_match->CloseLineUp();
+}
+
+// One who was let in but lost before their player came would be waited for in vain, by everyone: the run starts with
+// those who are here, as the host's START would. One whose player came and went is counted as having left.
+void GameModeController::OnClientLost(const Connection& connection) {
+    const auto place = connection.acceptToken.As<AcceptProtocolToken>();
+    if (m_match->ForgetPlayerWhoLeft(place ? place->index : -1)) return;
+    if (!m_match->IsLineUpClosed() && !Network::IsShuttingDown()) StartMatch();
 }
 
 void GameModeController::OnCurrentZoneChanged(ZoneController& zone) {
@@ -308,6 +318,7 @@ void GameModeController::Terminate() {
     m_match->MatchStarted.RemoveAll(this);
     m_match->MatchEnded.RemoveAll(this);
     m_match->ExpectedPlayersFell.RemoveAll(this);
+    m_networkService->ClientLost.RemoveAll(this);
     m_zoneService->ActiveZoneChanged.RemoveAll(this);
     m_zoneService->ConnectionCreated.RemoveAll(this);
     m_zoneFeature.DetachGameMode(*m_match, *this);

@@ -10,7 +10,8 @@
 
 namespace vx {
 class AudioClip;
-}
+struct Connection;
+} // namespace vx
 
 namespace vx::game {
 
@@ -63,6 +64,7 @@ private:
     void OnMatchStarted();
     void OnCurrentZoneChanged(ZoneController& zone);
     void OnExpectedPlayersFell();
+    void OnClientLost(const Connection& connection);
 
     void OnMatchEnded(IMatch& match, int winningTeam);
     void WriteResult(int winningTeam);
