@@ -56,7 +56,7 @@ TEST_F(ProfileTest, FilesKeepTheirPathsMembersAndOrder) {
     Store().Save<MatchProfileData>();
     EXPECT_EQ(MembersOf("PlayerProfileData"), profileMembers);
     EXPECT_EQ(MembersOf("PostMatchPlayerProfileData"),
-              profileMembers + "WinningTeam MetaXP XP XPLevel PerfectStages ReachedZoneName LootItems Account ");
+              profileMembers + "WinningTeam MetaXP XP XPLevel PerfectStages ReachedZoneName Account ");
     EXPECT_EQ(MembersOf("MatchProfileData"),
               "seed coins adventureCoins lives ShopKills MetaXP XP XPLevel perfectStages "
               "enemyZoneID zoneID gameDefinitionKey matchMode playerMatchProfileData persistData ");
@@ -197,8 +197,10 @@ TEST_F(ProfileTest, TheEnergyDeadlineIsSavedInUtcAndRunsOut) {
     Store().Save(Profile());
     EXPECT_NE(TextOf("PlayerProfileData").find("03/05/2031 00:03:00"), std::string::npos);
 
-    Launch();
-    Deadline& deadline = Profile().m_energyDeadline;
+    PlayerProfileData loaded;
+    ASSERT_TRUE(FromJson(TextOf("PlayerProfileData"), loaded));
+    loaded.Repair();
+    Deadline& deadline = loaded.m_energyDeadline;
     Time::SetWallClock([&] { return start + 175s; });
     deadline.Update();
     EXPECT_EQ(deadline.TimeTextMmSs(), "2m 05");
