@@ -71,6 +71,15 @@ TEST_F(ProfileTest, ADamagedFileIsMovedAside) {
     EXPECT_EQ(ReadFile(data.Path() / (FileOf("PlayerProfileData") + ".damaged1")), R"({"m_coins": 90)");
 }
 
+// Read as defaults, it would be a won run.
+TEST_F(ProfileTest, ADamagedResultIsNoResult) {
+    data.Write(FileOf("PostMatchPlayerProfileData"), R"({"WinningTeam": 0, "m_coins": 90)");
+    Launch("Home");
+    StepSeconds(1);
+    EXPECT_EQ(Do("state")["screen"].Text(), "HomeScreen");
+    EXPECT_FALSE(Store().Exists<PostMatchPlayerProfileData>());
+}
+
 TEST_F(ProfileTest, UnusableValuesAreRepairedAndTheRestLoads) {
     RelaunchWith("PlayerProfileData", R"({"m_energy": 900, "m_coins": "many", "m_gems": 7, "m_numGameModesPlayed": [4],
         "m_playerLevel": -3, "m_gameMode": 17, "m_dungeonSelectedID": 8, "unknown": 1,
