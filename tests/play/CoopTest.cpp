@@ -100,6 +100,24 @@ protected:
         }
     }
 
+    // Each in its own game, with nobody else's actors, where the host left it.
+    void ExpectGuestsToGoOnAlone(std::int64_t zone) {
+        const auto isAlone = [](Peer* peer) {
+            const Node state = peer->State();
+            const auto isOwned = [](const Node& actor) { return actor["owned"].Bool(); };
+            const std::vector<Node> actors = state["actors"].Items();
+            return !actors.empty() && std::ranges::all_of(actors, isOwned) && !state["covered"].Bool();
+        };
+        ASSERT_TRUE(Play(
+            120, [&] { return std::ranges::all_of(Living(), isAlone); }, "step 0.5"));
+        for (Peer* guest : Living()) {
+            const Node state = guest->State();
+            EXPECT_EQ(state["scene"].Text(), DUNGEON);
+            EXPECT_EQ(state["zone"].Integer(), zone);
+            EXPECT_EQ(state["timeScale"].Number(), 1);
+        }
+    }
+
     void TearDown() override {
         for (Peer* peer : Living()) EXPECT_EQ(peer->State()["errors"].Integer(), 0);
     }
@@ -155,21 +173,20 @@ TEST_F(TrioTest, WhenTheHostIsKilledEachGuestGoesOnAloneInTheSameZone) {
         2, [] { return false; }, "step 0.5");
     const std::int64_t zone = peers[1].State()["zone"].Integer();
     peers[0].game->Kill();
+    ExpectGuestsToGoOnAlone(zone);
+}
 
-    const auto isAlone = [](Peer* peer) {
-        const Node state = peer->State();
-        const auto isOwned = [](const Node& actor) { return actor["owned"].Bool(); };
-        const std::vector<Node> actors = state["actors"].Items();
-        return !actors.empty() && std::ranges::all_of(actors, isOwned) && !state["covered"].Bool();
-    };
+TEST_F(TrioTest, AHostWhoQuitsMidRunLeavesWithoutAnErrorAndItsGuestsGoOnAlone) {
+    Meet();
+    PlayToZone(2);
+    const std::int64_t zone = peers[1].State()["zone"].Integer();
+    for (const char* button : {"PauseButton", "QuitButton", "ConfirmQuitButton"}) Tap(peers[0], button);
+    // It does not keep the others waiting on enemies that no longer think.
     ASSERT_TRUE(Play(
-        120, [&] { return std::ranges::all_of(Living(), isAlone); }, "step 0.5"));
-    for (Peer* guest : Living()) {
-        const Node state = guest->State();
-        EXPECT_EQ(state["scene"].Text(), DUNGEON);
-        EXPECT_EQ(state["zone"].Integer(), zone);
-        EXPECT_EQ(state["timeScale"].Number(), 1);
-    }
+        6, [&] { return peers[0].IsAt("Home"); }, "step 0.5"));
+    EXPECT_EQ(peers[0].State()["errors"].Integer(), 0);
+    peers[0].game->Kill();
+    ExpectGuestsToGoOnAlone(zone);
 }
 
 TEST_F(TrioTest, WhenAGuestIsKilledWithTheKeyTheOthersFinish) {

@@ -40,6 +40,7 @@ public:
     void SetMusicEnabled(bool enabled) override;
 
     const Ref<MixerGroup>& EffectsGroup() const { return m_audioMixer; }
+    const Ref<MixerGroup>& MusicGroup() const { return m_musicAudioMixer; }
     Rolloff Audio3dRolloffMode() const { return m_3dRolloffMode; }
     float Audio3dMinimumDistance() const { return m_3dMinimumDistance; }
     float Audio3dMaximumDistance() const { return m_3dMaximumDistance; }
