@@ -1,7 +1,7 @@
 #include "TestPeer.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/replication/Transport.h"
+#include "support/SilentLink.h"
 
 #include <csignal>
 #include <numeric>
@@ -201,51 +201,12 @@ TEST_F(SessionTest, TheUnwelcomeAreRefused) {
     EXPECT_THAT(host.Log(), ElementsAre("attached Gate", "attached Lever"));
 }
 
-// A link that never says hello, and sends just enough not to time out.
-class SilentLink : Transport::Receiver {
-public:
-    SilentLink(const NetworkSettings& settings, const Endpoint& host) : m_transport(OpenUdpClient(settings)) {
-        m_transport->Connect(host);
-    }
-
-    void Chatter() {
-        m_transport->Poll(*this);
-        if (m_linked && std::chrono::steady_clock::now() >= m_nextWord) {
-            m_nextWord = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-            m_transport->Send(HOST_PEER, Channel::Reliable, {});
-        }
-        m_transport->Flush();
-    }
-    bool IsLinked() const { return m_linked; }
-
-private:
-    void OnLinked(PeerId, const Endpoint&) override { m_linked = true; }
-    void OnUnlinked(PeerId, DisconnectReason) override { m_linked = false; }
-    void OnPacket(PeerId, Channel, ByteView) override {}
-    void OnDatagram(const Endpoint&, ByteView) override {}
-
-    std::unique_ptr<Transport> m_transport;
-    std::chrono::steady_clock::time_point m_nextWord;
-    bool m_linked = false;
-};
-
 TEST_F(SessionTest, LinksThatNeverSayHelloMakeRoomForThoseWhoDo) {
     TestPeer& host = StartHost();
-    std::vector<std::unique_ptr<SilentLink>> silent;
-    for (int i = 0; i < MAX_LINKS; ++i) silent.push_back(std::make_unique<SilentLink>(settings, host.Address()));
-    const auto chatter = [&] {
-        for (const auto& link : silent) link->Chatter();
-    };
-    ASSERT_TRUE(RunUntil([&] {
-        chatter();
-        return std::ranges::all_of(silent, &SilentLink::IsLinked);
-    }));
-
+    const SilentCrowd silent(host.Address(), MAX_LINKS);
+    ASSERT_TRUE(RunUntil([&] { return silent.AreAllLinked(); }));
     TestPeer& client = StartJoining(host.Address());
-    EXPECT_TRUE(RunUntil([&] {
-        chatter();
-        return client.Find("Gate");
-    }));
+    EXPECT_TRUE(RunUntil([&] { return client.Find("Gate"); }));
     EXPECT_THAT(client.Log(), testing::Not(testing::Contains("failed")));
 }
 
