@@ -39,6 +39,7 @@ TEST_F(DriverTouch, F12SavesWhatIsOnTheScreenFromTheFirstSceneOn) {
     auto& store = GetService<PlayerProfileService>();
     store.Load<PlayerProfileData>().m_ftueCompleted = true;
     store.Save<PlayerProfileData>();
+    driver.reset(); // one copy of the game to a data folder
     DriverProcess game(data.Path(), {"--scene", "Boot", "--render"});
     const auto shot = [&](int number) { return data.Path() / "Screenshots" / fmt::format("Screenshot{}.tga", number); };
     game.Ask("key F12");
