@@ -122,13 +122,12 @@ void MeasureDrawing(Json& figures) {
                 drawn.push_back(World::Get<FrameStatistics>());
             }
         }
+        RenderFloor floor(glm::ivec2(Device::Current().screenSize), Quality::Current().samples);
         for (const FrameStatistics& frame : drawn) {
             most.drawCalls = std::max(most.drawCalls, frame.drawCalls);
             most.triangles = std::max(most.triangles, frame.triangles);
-            RenderFloor floor(frame.drawCalls, frame.triangles, glm::ivec2(Device::Current().screenSize),
-                              Quality::Current().samples);
-            floor.DrawFrame(); // as the game's, the frame before was drawn already
-            floorFrames.Measure([&] { floor.DrawFrame(); });
+            floor.DrawFrame(frame.drawCalls, frame.triangles); // as in the game, the frame before was much the same
+            floorFrames.Measure([&] { floor.DrawFrame(frame.drawCalls, frame.triangles); });
         }
     }
     figures.Set("draw_calls", most.drawCalls).Set("triangles", most.triangles);
@@ -157,9 +156,10 @@ Json MeasureEverything() {
     figures.Set("frame_ms_4x", stress4x.frames.Mean());
     SetFloor(figures, "_4x", stress4x.floor);
     figures.Set("net_kb_s", KilobytesPerSecondToAGuest());
-    MeasureDrawing(figures);
     figures.Set("rss_growth_mb", MemoryGrowth());
+    // At the end of everything that runs headless: the software renderer keeps much of its own afterwards.
     figures.Set("rss_mb", ResidentMegabytes());
+    MeasureDrawing(figures);
     return figures;
 }
 
