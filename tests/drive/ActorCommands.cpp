@@ -9,8 +9,6 @@
 
 namespace vx::game {
 
-constexpr int THUMB = 7;
-
 bool Thumb::HasStick() {
     const auto joystick = FindComponent<FloatingJoystick>();
     const auto target = joystick ? FindTarget(joystick->Object().Name()) : std::nullopt;
@@ -23,17 +21,15 @@ Thumb::Thumb() {
     const auto target = FindTarget(joystick->Object().Name());
     if (!target) Fail("the joystick is hidden");
     if (target->coveredBy) Fail("the joystick is covered by {}", target->coveredBy->Path());
-    m_position = m_center = target->point;
+    m_center = target->point;
     m_radius = joystick->Radius();
-    ReportTouchAt(THUMB, TouchPhase::Began, m_center);
+    m_finger = World::Get<Fingers>().Free();
+    World::Get<Fingers>().Down(m_finger, m_center);
 }
 
-Thumb::~Thumb() { ReportTouchAt(THUMB, TouchPhase::Ended, m_position); }
+Thumb::~Thumb() { World::Get<Fingers>().Up(m_finger); }
 
-void Thumb::Push(Vec2 deflection) {
-    m_position = m_center + deflection * m_radius;
-    ReportTouchAt(THUMB, TouchPhase::Moved, m_position);
-}
+void Thumb::Push(Vec2 deflection) { World::Get<Fingers>().Move(m_finger, m_center + deflection * m_radius); }
 
 Json DescribeActors() {
     Json actors = Json::List();

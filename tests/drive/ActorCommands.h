@@ -4,7 +4,7 @@
 
 namespace vx::game {
 
-// A finger on the movement stick, for as long as this object lives. Throws when no stick is on the screen.
+// A free finger on the movement stick, for as long as this object lives. Throws when no stick is on the screen.
 class Thumb {
 public:
     static bool HasStick();
@@ -17,8 +17,8 @@ public:
     void Push(Vec2 deflection);
 
 private:
+    int m_finger = 0;
     Vec2 m_center;
-    Vec2 m_position;
     float m_radius = 0;
 };
 

@@ -1,3 +1,9 @@
+#include "game/flow/camera/CameraBehaviours.h"
+#include "game/flow/camera/CameraController.h"
+#include "game/flow/zones/EnemyZoneController.h"
+#include "game/flow/zones/ZoneBoundingVolumeController.h"
+#include "game/flow/zones/ZoneMarkers.h"
+#include "game/progression/loot/PickupObjectSpawnerController.h"
 #include "support/GameTest.h"
 
 namespace vx::game {
@@ -8,6 +14,37 @@ using ContentTest = GameTest;
 TEST_F(ContentTest, EveryFileLoads) {
     Launch();
     EXPECT_NO_THROW(Content::LoadEverything());
+}
+
+// Pickups have spawners of their own kind, enemy zones mark the collider that brings out their enemies, and a game
+// scene marks its camera.
+TEST_F(ContentTest, MarkersAreWhereTheyBelong) {
+    Launch();
+    std::set<const GameObject*> pickups;
+    for (const std::string& path : Content::List("templates/pickups")) pickups.insert(&Content::LoadTemplate(path));
+
+    std::vector<std::unique_ptr<GameObject>> scenes;
+    std::vector<const GameObject*> roots;
+    for (const std::string& path : Content::List("templates")) roots.push_back(&Content::LoadTemplate(path));
+    for (const std::string& path : Content::List("scenes")) {
+        roots.push_back(scenes.emplace_back(Content::BuildScene(path.substr(path.find('/') + 1))).get());
+    }
+    for (const GameObject* root : roots) {
+        for (const auto& spawner :
+             root->GetComponentsInChildren<GameObjectSpawnerController>(Search::IncludeInactive)) {
+            if (!spawner->Prefab()) continue;
+            const bool makesPickup = pickups.contains(spawner->Prefab().Get());
+            const bool isPickupSpawner = dynamic_cast<const PickupObjectSpawnerController*>(spawner.Get());
+            EXPECT_EQ(makesPickup, isPickupSpawner) << spawner->Path();
+        }
+        for (const auto& zone : root->GetComponentsInChildren<EnemyZoneController>(Search::IncludeInactive)) {
+            const auto volume = zone->GetComponentInChildren<ZoneBoundingVolumeController>(Search::IncludeInactive);
+            EXPECT_TRUE(volume && volume->GetComponent<SpawnEnemiesColliderController>()) << zone->Path();
+        }
+        for (const auto& camera : root->GetComponentsInChildren<CameraController>(Search::IncludeInactive)) {
+            EXPECT_TRUE(camera->GetComponent<CameraPlaneController>()) << camera->Path();
+        }
+    }
 }
 
 } // namespace

@@ -1,7 +1,14 @@
+#include "drive/ActorCommands.h"
+#include "drive/Screen.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
+#include "game/actors/ActorController.h"
+#include "game/core/profile/MatchProfileData.h"
+#include "game/core/ui/UserInterfaceService.h"
 #include "game/flow/GameService.h"
+#include "game/flow/modes/GameModeDefinition.h"
 #include "game/flow/spawning/EnemySpawners.h"
+#include "game/flow/spawning/GameObjectSpawnerController.h"
 #include "game/flow/zones/EnemyZoneController.h"
 #include "game/flow/zones/ZoneBoundingVolumeController.h"
 #include "game/flow/zones/ZoneConnections.h"
@@ -106,6 +113,65 @@ TEST_P(DungeonTest, EveryEnemyOfEveryGroupStartsOnTheFloor) {
     }
 }
 
+// What a zone makes when it is entered, in the zone's own space.
+std::vector<Ref<GameObject>> ContentOf(ZoneController& zone) {
+    if (const auto enemies = zone.As<EnemyZoneController>())
+        return *enemies->FindField<std::vector<Ref<GameObject>>>("m_enemiesPrefab");
+    if (const auto open = zone.As<OpenZoneController>()) return {*open->FindField<Ref<GameObject>>("m_prefab")};
+    return {};
+}
+
+// A run resumes on the spawn plane of its zone while the clouds still cover the screen: nothing may wait for the player
+// there, whichever group the zone draws.
+TEST_P(DungeonTest, EverySpawnerKeepsClearOfEverySpawnPlane) {
+    constexpr float CLEARANCE = 3;
+    for (const auto& zone : Zones()) {
+        const auto plane = zone->GetComponentInChildren<PlayerSpawnPlaneController>();
+        if (!plane) continue;
+        for (const auto& group : ContentOf(*zone)) {
+            if (!group) continue;
+            for (const auto& spawner :
+                 group->GetComponentsInChildren<GameObjectSpawnerController>(Search::IncludeInactive)) {
+                const Vec3 start = Flat(zone->Object().ToWorld(spawner->SpawnTransform().Position()));
+                for (int slot = 0; slot < 3; ++slot) {
+                    const Vec3 player = Flat(plane->GetSpawnPositionAndRotation(3, slot).position);
+                    EXPECT_GE(Distance(start, player), CLEARANCE) << zone->Path() << " " << spawner->Path();
+                }
+            }
+        }
+    }
+}
+
+TEST_P(DungeonTest, ARunResumedInAnyZoneLosesNothingBeforeTheScreenUncovers) {
+    const auto isPlayedHere = [](const std::string& path) {
+        return Content::Load<GameModeDefinition>(path).DefaultConfiguration().sceneName == GetParam().scene;
+    };
+    const std::vector<std::string> modes = Content::List("data/modes");
+    const std::string key(Content::Load<GameModeDefinition>(*std::ranges::find_if(modes, isPlayedHere)).Key());
+    std::vector<int> numbers; // but the end, which ends the run at once
+    for (const auto& zone : Zones()) {
+        if (zone->ZoneID() != NO_ZONE_ID && !zone->As<EndZoneController>()) numbers.push_back(zone->ZoneID());
+    }
+    for (const int number : numbers) {
+        SCOPED_TRACE(fmt::format("zone {}", number));
+        Launch();
+        MatchProfileData& run = GetService<PlayerProfileService>().Load<MatchProfileData>();
+        run.gameDefinitionKey = key;
+        run.zoneID = run.enemyZoneID = number;
+        Do(fmt::format("start {}", GetParam().scene));
+
+        float lowest = UNLIMITED;
+        const auto isUncovered = [&] {
+            if (const auto hero = GetService<GameService>().LocalPlayerActor(); hero && hero->IsAttached())
+                lowest = std::min(lowest, hero->Health() - hero->MaxHealth());
+            return !GetService<UserInterfaceService>().IsScreenCovered();
+        };
+        ASSERT_TRUE(StepUntil(10, isUncovered));
+        EXPECT_EQ(GetService<ZoneService>().CurrentZone()->ZoneID(), number);
+        EXPECT_EQ(lowest, 0);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, DungeonTest,
                          testing::Values(Dungeon{"TEST_FTUE_Dungeon", 0}, Dungeon{"LinearDungeon", 0.4f},
                                          Dungeon{"DefaultGameMode", 0.7f}, Dungeon{"OutrunGameMode", 1},
@@ -128,6 +194,28 @@ TEST_F(JourneyTest, ANewPlayerGoesThroughTheTutorialAndOnIntoARunByTouchAlone) {
     PlayToTheEnd();
     TapUntilHome();
     EXPECT_GT(Profile().m_coins, coins);
+}
+
+TEST_F(JourneyTest, TheTutorialsSpecialLessonOutlastsAFall) {
+    Launch();
+    Do("start TEST_FTUE_Dungeon");
+    const int lesson = GetService<GameService>().FtueSpecialMoveIndex();
+    while (GetService<ZoneService>().CurrentZone()->ZoneID() < lesson) Do("autoplay 0.2");
+    const auto isTaught = [&] {
+        return IsTextVisible("USE YOUR SPECIAL") && FindTarget("SpecialButton") && !Thumb::HasStick();
+    };
+    EXPECT_TRUE(StepUntil(6, isTaught));
+
+    Do("fall");
+    Do("wait 5 CONTINUE");
+    StepSeconds(0.5); // as the dialog grows
+    Do("tap CONTINUE");
+    EXPECT_TRUE(StepUntil(2, isTaught)) << driver->Execute("state").Dump();
+    StepSeconds(10);
+    EXPECT_TRUE(isTaught()) << "until the special is used";
+    Do("tap SpecialButton");
+    EXPECT_TRUE(StepUntil(3, Thumb::HasStick));
+    EXPECT_EQ(Do("state")["errors"].Integer(), 0);
 }
 
 TEST_F(JourneyTest, StandingStillLoses) {

@@ -1,4 +1,9 @@
+#include "drive/Screen.h"
+#include "engine/platform/Input.h"
+#include "engine/ui/Button.h"
+#include "game/combat/specials/ISpecialMove.h"
 #include "game/network/NetworkIds.h"
+#include "game/ui/controls/FloatingJoystick.h"
 #include "support/MatchTest.h"
 
 namespace vx::game {
@@ -47,6 +52,31 @@ INSTANTIATE_TEST_SUITE_P(, SkirmisherTest,
                          testing::Values("EnemyMohawkGirl", "EnemyPolice01", "EnemyJetpacker", "EnemyCritter",
                                          "BossEnemySnakeBojo"),
                          [](const auto& test) { return test.param; });
+
+using BotTest = MatchTest;
+
+// Its thumb keeps it on the move while another finger presses the button, as a player's two thumbs would.
+TEST_F(BotTest, UsesItsSpecialWhileItWalks) {
+    StartMatch();
+    StepSeconds(3); // until the HUD has come in
+    for (int i = 0; i < 5; ++i) SpawnEnemy("EnemyPolice01", {-4.0f + 2.0f * i, 0, 14});
+    const std::optional<Target> button = FindTarget("SpecialButton");
+    ASSERT_TRUE(button);
+    Button& special = *button->object->GetComponent<Button>();
+    const int uses = Hero().SpecialMove()->NumUses();
+    bool pressedWhileWalking = false;
+    special.Clicked.Add(&special, [&] {
+        const bool isSteered = FindComponent<FloatingJoystick>()->GetInputVector() != Vec2(0);
+        pressedWhileWalking |= isSteered && Input::Touches().size() >= 2;
+    });
+    for (int second = 0; second < 60 && !pressedWhileWalking; ++second) {
+        Hero().GiveHitPoints(Hero().MaxHealth());
+        Do("autoplay 1");
+    }
+    EXPECT_TRUE(pressedWhileWalking);
+    EXPECT_LT(Hero().SpecialMove()->NumUses(), uses);
+    EXPECT_EQ(Do("state")["errors"].Integer(), 0);
+}
 
 } // namespace
 } // namespace vx::game

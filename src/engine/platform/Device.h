@@ -24,6 +24,11 @@ public:
     // Opens a web or mail address in the player's own application for it.
     void OpenUrl(const std::string& url) const { UrlRequested(url); }
     void Rumble(float strength, float seconds) const { RumbleRequested(strength, seconds); }
+    // While held the rumble motors stay open, so that a pulse starts at once.
+    void HoldRumble(bool hold) {
+        if (hold != m_rumbleHeld) RumbleHeld(m_rumbleHeld = hold);
+    }
+    bool IsRumbleHeld() const { return m_rumbleHeld; }
     // Ends the game as closing the window does.
     void Quit() { quitRequested = true; }
 
@@ -38,9 +43,13 @@ public:
 
     Multicast<const std::string&> UrlRequested;
     Multicast<float, float> RumbleRequested;
+    Multicast<bool> RumbleHeld;
     // The game is about to end. Frames go on for a moment for as long as anyone holds `quitHolds` above zero.
     Multicast<> Quitting;
     int quitHolds = 0;
+
+private:
+    bool m_rumbleHeld = false;
 };
 
 // Form escaping: a blank becomes "+", and every byte but letters, digits and "-_.*" becomes "%xx".

@@ -57,9 +57,10 @@ Window::Window(const std::string& title, Vec2 size, Kind kind) {
 
     if (kind == Kind::OnDesktop) {
         SDL_GL_SetSwapInterval(1);
-        SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER); // only for its rumble, so it may fail
         Device::Current().UrlRequested.Add(this, &Window::OpenUrl);
         Device::Current().RumbleRequested.Add(this, &Window::Rumble);
+        Device::Current().RumbleHeld.Add(this, &Window::HoldRumble);
+        if (Device::Current().IsRumbleHeld()) HoldRumble(true);
     }
     PollEvents();
 }
@@ -117,6 +118,15 @@ void Window::Handle(const SDL_Event& event) {
 // SDL hands the address to the desktop's opener as one argument; no shell sees it.
 void Window::OpenUrl(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) LogWarning("cannot open {}: {}", url, SDL_GetError());
+}
+
+// Game controllers serve only for their rumble, so their subsystem may fail to start.
+void Window::HoldRumble(bool hold) {
+    if (!hold) return SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return;
+    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+        if (SDL_IsGameController(i)) SDL_GameControllerOpen(i);
+    }
 }
 
 void Window::Rumble(float strength, float seconds) {

@@ -28,6 +28,7 @@ public:
 private:
     void Handle(const SDL_Event& event);
     void OpenUrl(const std::string& url);
+    void HoldRumble(bool hold);
     void Rumble(float strength, float seconds);
 
     SDL_Window* m_window = nullptr;

@@ -182,6 +182,7 @@ private:
     // ActorDamage.cpp
     float MissingHitPoints() const { return std::max(0.0f, MaxHealth() - Health()); }
     void ReceiveDamage(const DamageEvent& event);
+    bool IsSpared(const DamageEvent& event) const;
     void ShowDamageNumbers(float damage, float bonus);
     void RememberAttacker(ActorController* attacker);
     void ForgetAttacker() { RememberAttacker(nullptr); }

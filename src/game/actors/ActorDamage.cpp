@@ -10,6 +10,7 @@
 #include "game/combat/damage/DamageComponent.h"
 #include "game/core/audio/AudioData.h"
 #include "game/core/blocks/VectorFormat.h"
+#include "game/core/ui/UserInterfaceService.h"
 #include "game/network/ReplicatedEventListener.h"
 #include "game/ui/actorhud/FloatingTextBuilder.h"
 
@@ -64,8 +65,7 @@ void ActorController::ReceiveDamage(const DamageEvent& event) {
 
     float damage = event.value;
     if (damage > 0) {
-        const auto shield = GetComponent<ActorInvincibilityShieldController>();
-        if (shield && shield->Enabled()) return;
+        if (IsSpared(event)) return;
         if (event.actorEntity) {
             RememberAttacker(event.actorEntity->GetComponent<ActorController>());
             m_lastAttackerPosition = event.actorPosition;
@@ -88,6 +88,15 @@ void ActorController::ReceiveDamage(const DamageEvent& event) {
         Stun(event.stunTime);
     }
     m_state->hitPoints += -damage;
+}
+
+// This is the one place that decides whether a hurt counts. A player who cannot see the fight, as while a run is
+// being restored under the clouds, is not hurt; giving up is still allowed.
+bool ActorController::IsSpared(const DamageEvent& event) const {
+    const auto shield = GetComponent<ActorInvincibilityShieldController>();
+    if (shield && shield->Enabled()) return true;
+    const bool isOwnDoing = event.actorEntity == m_entity;
+    return m_player && !isOwnDoing && GetService<UserInterfaceService>().IsScreenCovered();
 }
 
 void ActorController::ShowDamageNumbers(float damage, float bonus) {

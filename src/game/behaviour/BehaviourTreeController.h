@@ -26,13 +26,16 @@ class ActionBehaviourTreeNode : public BehaviourTreeNode {
     }
 };
 
+using CompositeBehaviourTreeNode = Composite<BehaviourTreeNode>;
+using DecoratorBehaviourTreeNode = Decorator<BehaviourTreeNode>;
+
 class SequenceBehaviourTreeNode final : public Sequence<BehaviourTreeNode, BehaviourReturnStatus::Success> {};
 class SelectorBehaviourTreeNode final : public Selector<BehaviourTreeNode> {};
 class InverterBehaviourTreeNode final : public Inverter<BehaviourTreeNode> {};
 class RepeaterBehaviourTreeNode final : public Repeater<BehaviourTreeNode> {};
 
 // The root of a room script. Once started, it evaluates its one child at once and then in every frame, until that ends.
-class BehaviourTreeController : public Decorator<BehaviourTreeNode> {
+class BehaviourTreeController : public DecoratorBehaviourTreeNode {
 public:
     static void Describe(TypeBuilder<BehaviourTreeController>& type);
 

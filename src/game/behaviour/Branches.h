@@ -29,10 +29,13 @@ private:
     std::vector<Ref<Base>> m_nodes;
 };
 
+// The base of the sequences and selectors of a kind, which go through all their children.
+template <class Base> class Composite : public Branch<Base> {};
+
 // Runs its children in turn for as long as they end in GO_ON, and resumes a running child without asking the earlier
 // ones again. Entering it takes an evaluation of its own.
 template <class Base, BehaviourReturnStatus GO_ON, BehaviourReturnStatus WHEN_EMPTY>
-class Composite : public Branch<Base> {
+class Chain : public Composite<Base> {
     using enum BehaviourReturnStatus;
 
     BehaviourReturnStatus OnEnterBehaviour() override {
@@ -53,10 +56,11 @@ class Composite : public Branch<Base> {
 };
 
 template <class Base, BehaviourReturnStatus WHEN_EMPTY>
-using Sequence = Composite<Base, BehaviourReturnStatus::Success, WHEN_EMPTY>;
-template <class Base> using Selector = Composite<Base, BehaviourReturnStatus::Failure, BehaviourReturnStatus::Failure>;
+using Sequence = Chain<Base, BehaviourReturnStatus::Success, WHEN_EMPTY>;
+template <class Base> using Selector = Chain<Base, BehaviourReturnStatus::Failure, BehaviourReturnStatus::Failure>;
 
 // Turns the status of its first child into its own, from the evaluation that enters it. Without a child it fails.
+// Further children are read but never evaluated.
 template <class Base> class Decorator : public Branch<Base> {
     virtual BehaviourReturnStatus OnEvaluateDecorator(BehaviourReturnStatus status) = 0;
 

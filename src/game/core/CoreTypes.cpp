@@ -14,6 +14,7 @@
 #include "game/core/feedback/AnalyticsService.h"
 #include "game/core/feedback/HapticService.h"
 #include "game/core/messages/MessageService.h"
+#include "game/core/services/DependencyInjectionService.h"
 #include "game/core/services/EditorService.h"
 #include "game/core/services/LogService.h"
 #include "game/core/services/VersionService.h"
@@ -27,17 +28,18 @@
 namespace vx::game {
 
 void RegisterCoreTypes(TypeRegistry& types) {
-    types.Add<AudioService, BuildManifestService, DialogStackService, EditorService, HapticService, LogService,
-              MessageService, NotificationService, PlayerProfileService, ResourcesService, ScreenService,
-              UserInterfaceService, VersionService>();
-    types.Add<AppSettings, BootController, ServiceInstaller, SplashFadeController, SplashScreenController>();
+    types.Add<AssetBundleService, AudioService, BuildManifestService, DependencyInjectionService, DialogStackService,
+              EditorService, HapticService, LogService, MessageService, NotificationService, PlayerProfileService,
+              ResourcesService, ScreenService, UserInterfaceService, VersionService>();
+    types.Add<AppSettings, BootController, GameModeService, ServiceInstaller, SplashFadeController,
+              SplashScreenController>();
     types.Add<DialogController, DialogStackRootController, DisableSelectableOnDrag, GenericPopupController,
               LoadHomeScreenButton, NotificationController, PinToSafeArea, ScreenController,
               ScreenSpaceOverlayController, TransitionViewController, UserInterfaceController>();
     types.Add<ActivateGameObjectController, AnalyticsEventTrigger, AutoFreeParticleSystemOnFinishController,
               DisableGameObjectWhenPartilcleSystenmsFinishController, GameObjectProxyController,
               PoolableObjectController, SetWorldRotationController>();
-    types.Add<ActorAudioData, MusicController, ProjectileAudioData, SoundEffectSource>();
+    types.Add<ActorAudioData, HapticsPluginController, MusicController, ProjectileAudioData, SoundEffectSource>();
     types.Add<AssertController, AssertPopupController, CameraScreenCaptureComponent, CheatButtonController,
               CheatsScreenController, DebugAnimationStateMachineBehaviour, DebugPanelController,
               DebugPerformanceMetricsHudController, DebugSelectDungeonController>();

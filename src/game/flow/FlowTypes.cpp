@@ -40,7 +40,8 @@ void RegisterFlowTypes(TypeRegistry& types) {
     types.Add<ZoneService, ZoneController, CorridorZoneController, EnemyZoneController, OpenZoneController,
               HealZoneController, ShopZoneController, EndZoneController>();
     types.Add<ZoneBoundingVolumeController, ZoneConnectionAnchorController, FtueDungeonDoorController,
-              PlayerSpawnPlaneController, RoomBoundsPlaneController, RoomFloorController>();
+              PlayerSpawnPlaneController, RoomBoundsPlaneController, RoomFloorController,
+              SpawnEnemiesColliderController, DoorZoneConnectionController>();
 
     types.Add<GameObjectSpawnerController, EnemySpawnerController, MultiEnemySpawnerSpawnerController,
               MultipleEnemySpawnerController, EnemySpawnerAiPathController, InstantiateGameObjectController>();
@@ -57,7 +58,7 @@ void RegisterFlowTypes(TypeRegistry& types) {
 
     types.Add<CameraService, CameraController, AdjustCameraDistanceFromZoneBoundsController,
               CenterCameraOnZoneController, CameraAudioListenerTrackFollowController, CameraPostProfileSwitchController,
-              AutoTriggerImpulseController>();
+              AutoTriggerImpulseController, CameraSelectionController, CameraPlaneController>();
 }
 
 } // namespace vx::game

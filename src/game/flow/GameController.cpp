@@ -4,7 +4,7 @@
 
 namespace vx::game {
 
-void GameController::SetService(Service& service) { m_gameService = dynamic_cast<GameService*>(&service); }
+void GameController::SetService(IService& service) { m_gameService = dynamic_cast<GameService*>(&service); }
 
 Routine GameController::UpdateGameService() {
     while (m_gameService) {

@@ -9,7 +9,7 @@ class GameService;
 // Ticks the game service once a second of game time, in every scene.
 class GameController : public Component, public IServiceController {
 public:
-    void SetService(Service& service) override;
+    void SetService(IService& service) override;
 
 private:
     void OnEnable() override { StartRoutine(UpdateGameService()); }

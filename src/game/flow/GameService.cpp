@@ -24,8 +24,6 @@
 namespace vx::game {
 namespace {
 
-constexpr float MUSIC_VOLUME = 0.25f;
-
 void SetPaused(bool paused) {
     Time::SetScale(paused ? 0 : 1);
     GetService<MessageService>().BroadcastMessage(Messages::PauseGame{.paused = paused});

@@ -90,7 +90,10 @@ public:
     void PauseGame();
     void UnpauseGame();
     // What PlayGameBGMMusic plays from now on; none stands for the usual tune.
+    // A dungeon's tune plays at this volume, so that it sits well under the fight.
+    static constexpr float MUSIC_VOLUME = 0.25f;
     void SetDungeonMusic(Ref<AudioClip> music) { m_dungeonMusic = std::move(music); }
+    const Ref<AudioClip>& DefaultMusic() const { return m_soundClip; }
     void PlayGameBGMMusic();
     void StopGameBGM();
     // Throws for an unknown key.

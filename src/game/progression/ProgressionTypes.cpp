@@ -11,6 +11,7 @@
 #include "game/progression/loot/CurrencyPiles.h"
 #include "game/progression/loot/LocalPickups.h"
 #include "game/progression/loot/LootService.h"
+#include "game/progression/loot/PickupObjectSpawnerController.h"
 #include "game/progression/merchant/MerchantTypes.h"
 #include "game/progression/merchant/ShopGameModeFeature.h"
 #include "game/progression/merchant/ShopKillBar.h"
@@ -25,7 +26,7 @@ namespace vx::game {
 
 void RegisterProgressionTypes(TypeRegistry& types) {
     types.Add<CharacterService, EquipSlotData, InventoryItemController, InventoryService>();
-    types.Add<BucketData, DropController, EnemyLootDropData, LootService>();
+    types.Add<BucketData, DropController, EnemyLootDropData, LootService, PickupObjectSpawnerController>();
     types.Add<AdventureCoinsConsumableController, CoinsConsumableController>();
     types.Add<AdventureCoinPickupController, CoinPickupController, HealthPickupController, LootPickupController,
               LootPickupTextController>();

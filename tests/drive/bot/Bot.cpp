@@ -8,6 +8,7 @@
 #include "game/actors/ActorController.h"
 #include "game/combat/specials/ISpecialMove.h"
 #include "game/core/ui/DialogStackService.h"
+#include "game/core/ui/UserInterfaceService.h"
 #include "game/flow/GameService.h"
 #include "game/ui/menus/GameOverScreenController.h"
 
@@ -19,13 +20,14 @@ constexpr float FORESIGHT_SECONDS = 0.6f;
 constexpr float STRIDE = 1.8f;
 constexpr float SECONDS_UNTIL_WEDGED = 5;
 constexpr int HEADINGS = 16;
-constexpr float SECONDS_BETWEEN_SPECIALS = 12;
 
 bool IsHardFight() {
     const ActorList foes = GetService<GameService>().ActorsForTeamAlive(ENEMY_TEAM);
     return foes.size() >= 5 ||
            std::ranges::any_of(foes, [](const auto& foe) { return foe->Type() == EnemyType::Boss; });
 }
+
+bool IsScreenCovered() { return GetService<UserInterfaceService>().IsScreenCovered(); }
 
 // The bot remembers its way for as long as the scene lasts, over any number of commands.
 struct Memory : System {
@@ -43,7 +45,9 @@ void Bot::Play() {
     const auto sinceLastLook = static_cast<float>(Time::RealNow() - std::exchange(m_lastLook, Time::RealNow()));
     const auto dialogs = GetService<DialogStackService>().Dialogs();
     const Ref<ActorController> hero = GetService<GameService>().LocalPlayerActor();
-    if (!dialogs.empty()) {
+    if (IsScreenCovered()) {
+        LiftThumb(); // there is nothing to see or touch
+    } else if (!dialogs.empty()) {
         LiftThumb();
         AnswerDialog(*dialogs.back());
     } else if (hero && hero->IsAlive() && hero->IsInputAttached() && Thumb::HasStick()) {
@@ -60,7 +64,8 @@ void Bot::AnswerDialog(const DialogController& dialog) {
     constexpr float READING_SECONDS = 3;
     const Ref<const DialogController> open = dialog;
     m_driver.Step(READING_SECONDS);
-    if (open && open->GetComponent<GameOverScreenController>()) {
+    if (!open || IsScreenCovered()) return;
+    if (open->GetComponent<GameOverScreenController>()) {
         if (!Tap("ContinueButton")) Tap("QuitButton");
         return;
     }
@@ -79,8 +84,10 @@ void Bot::Fight(ActorController& hero, float secondsSinceLastLook) {
     }
     Steer(ChooseHeading(hero, goal));
 
+    // As a player does, it fires the special on the move, with a second finger, so as not to stand in the fire.
     const bool hasSpecial = hero.SpecialMove() && hero.SpecialMove()->CanUse();
-    if (hasSpecial && !goal && IsHardFight() && Time::Now() > m_lastSpecial + SECONDS_BETWEEN_SPECIALS) {
+    const bool isWalking = m_thumb.has_value();
+    if (hasSpecial && isWalking && !goal && IsHardFight() && Time::Now() > m_lastSpecial + SECONDS_BETWEEN_SPECIALS) {
         m_lastSpecial = Time::Now();
         Tap("SpecialButton");
     }
@@ -139,11 +146,12 @@ void Bot::Steer(Vec3 heading) {
     if (m_thumb) m_thumb->Push(glm::sign(wanted) * glm::sqrt(glm::abs(wanted)) * 0.5f);
 }
 
+// A button that is not there, or greyed out, is not pressed; one that is covered is a fault of the game.
 bool Bot::Tap(std::string_view name) {
     const std::optional<Target> target = FindTarget(name);
-    const Ref<Button> button = target && !target->coveredBy ? target->object->GetComponent<Button>() : nullptr;
+    const Ref<Button> button = target ? target->object->GetComponent<Button>() : nullptr;
     if (!button || !button->IsInteractable()) return false;
-    TapAt(m_driver, target->point);
+    TapTarget(m_driver, name);
     return true;
 }
 

@@ -27,12 +27,14 @@ private:
     void Steer(Vec3 heading);
     bool Tap(std::string_view name);
 
+    static constexpr double SECONDS_BETWEEN_SPECIALS = 12;
+
     Driver& m_driver;
     std::optional<Thumb> m_thumb;
     Dangers m_dangers;
     Errands m_errands;
     double m_lastLook = 0;
-    double m_lastSpecial = 0;
+    double m_lastSpecial = -SECONDS_BETWEEN_SPECIALS; // the first may come at once
     // Rises while danger keeps it from its goal, until it walks through.
     float m_boldness = 0;
     Vec3 m_lastHeadway;

@@ -23,9 +23,45 @@ struct AudioTest : WorldTest {
         return peak;
     }
 
+    // What the mixer plays over so many frames, heard frame by frame as a game would.
+    std::vector<Vec2> Listen(float seconds) {
+        std::vector<Vec2> heard;
+        for (int frame = 0; frame < RoundToInt(seconds / Time::FIXED_STEP); ++frame) {
+            StepFrames();
+            const std::vector<Vec2> more = output.Record(static_cast<float>(Time::FIXED_STEP));
+            heard.insert(heard.end(), more.begin(), more.end());
+        }
+        return heard;
+    }
+
+    // A hum of its own, loud and low, so that any jump in it stands out.
+    Ref<AudioSource> Hum(std::string_view name, int priority = 0, std::string_view group = "{}") {
+        AddFile(
+            fmt::format("sounds/{}.json", name),
+            fmt::format(R"({{"loudness": -25, "priority": {}, "layers": [{{"pitch": 83, "seconds": 3, "decay": 0}}]}})",
+                        priority));
+        return Spawn(fmt::format(R"({{"AudioSource": {{"clip": "@sounds/{}", "group": {}}}}})", name, group))
+            .GetComponent<AudioSource>();
+    }
+
     AudioOutput& output = World::Get<AudioOutput>();
     Ref<AudioSource> source;
 };
+
+// A smooth sound bends a little from one sample to the next; a click breaks it.
+float LargestBreak(const std::vector<Vec2>& samples) {
+    float largest = 0;
+    for (std::size_t i = 2; i < samples.size(); ++i) {
+        largest = std::max(largest, std::abs(samples[i].x - 2 * samples[i - 1].x + samples[i - 2].x));
+    }
+    return largest;
+}
+
+float Peak(const std::vector<Vec2>& samples) {
+    float peak = 0;
+    for (const Vec2& sample : samples) peak = std::max({peak, std::abs(sample.x), std::abs(sample.y)});
+    return peak;
+}
 
 TEST_F(AudioTest, ANoteHasItsPitchLengthAndLoudness) {
     const std::vector<float> samples = source->clip->Samples();
@@ -71,6 +107,74 @@ TEST_F(AudioTest, ASoundInTheWorldComesFromItsSideAndFades) {
     EXPECT_NEAR(Peaks().y, near.y / 4, 0.01f);
 }
 
+TEST_F(AudioTest, AVoiceThatStopsOrGivesWayFadesOut) {
+    output.Open(AudioOutput::Kind::Recording);
+    const Ref<AudioSource> hum = Hum("Hum");
+    hum->Play();
+    Listen(0.1f);
+    hum->Stop();
+    std::vector<Vec2> heard = Listen(0.1f);
+    EXPECT_LT(LargestBreak(heard), 0.01f);
+    EXPECT_LT(Peak({heard.end() - 100, heard.end()}), 1e-4f);
+
+    // A full house of voices, in which the oldest gives way.
+    std::vector<Ref<AudioSource>> crowd;
+    for (int voice = 0; voice < 33; ++voice) {
+        crowd.push_back(Hum(fmt::format("Hum{}", voice)));
+        crowd.back()->Play();
+        Listen(static_cast<float>(Time::FIXED_STEP));
+    }
+    heard = Listen(0.1f);
+    EXPECT_GT(Peak(heard), 0.2f);
+    EXPECT_LT(LargestBreak(heard), 0.01f);
+}
+
+TEST_F(AudioTest, ALoopFadesInAndOut) {
+    output.Open(AudioOutput::Kind::Recording);
+    // It rings on past its one beat, so that it starts in the middle of its ringing.
+    AddFile(
+        "sounds/Loop.json",
+        R"({"loudness": -16, "loop": true, "tempo": 60, "layers": [{"pitch": 200.25, "notes": ["x"], "seconds": 1.5, "decay": 0}]})");
+    source->clip = Content::Load<AudioClip>("sounds/Loop");
+    ASSERT_GT(std::abs(source->clip->Samples().front()), 0.3f);
+    source->loop = true;
+    source->Play();
+    std::vector<Vec2> heard = Listen(0.2f);
+    source->Stop();
+    const std::vector<Vec2> end = Listen(0.1f);
+    heard.insert(heard.end(), end.begin(), end.end());
+    EXPECT_GT(Peak(heard), 0.3f);
+    EXPECT_LT(LargestBreak(heard), 0.01f);
+}
+
+TEST_F(AudioTest, ImportantSoundsKeepTheirVoices) {
+    output.Open(AudioOutput::Kind::Recording);
+    std::vector<Ref<AudioSource>> crowd;
+    for (int voice = 0; voice < 32; ++voice) {
+        crowd.push_back(Hum(fmt::format("Crowd{}", voice), 1, R"({"muted": true})"));
+        crowd.back()->Play();
+    }
+    Hum("Passing")->Play();
+    EXPECT_LT(Peak(Listen(0.1f)), 1e-4f);
+    Hum("Important", 1)->Play();
+    EXPECT_GT(Peak(Listen(0.1f)), 0.01f);
+}
+
+TEST_F(AudioTest, ALoudCrowdIsHeldUnderFullScale) {
+    output.Open(AudioOutput::Kind::Recording);
+    std::vector<Ref<AudioSource>> crowd;
+    for (int voice = 0; voice < 32; ++voice) {
+        AddFile(fmt::format("sounds/Shout{}.json", voice),
+                R"({"loudness": -8, "layers": [{"wave": "Square", "pitch": 220, "seconds": 2, "decay": 0}]})");
+        crowd.push_back(Spawn(fmt::format(R"({{"AudioSource": {{"clip": "@sounds/Shout{}"}}}})", voice))
+                            .GetComponent<AudioSource>());
+        crowd.back()->Play();
+    }
+    const std::vector<Vec2> heard = Listen(0.5f);
+    EXPECT_LE(Peak(heard), Limiter::CEILING);
+    EXPECT_GT(Peak(heard), 0.8f * Limiter::CEILING);
+}
+
 TEST_F(AudioTest, WithNoDeviceASourceStillEndsOnTime) {
     source->pitch = 2;
     source->Play();
@@ -92,6 +196,11 @@ TEST_F(SoundLibrary, NoClipIsSilentOrClips) {
         for (const float sample : samples) energy += sample * sample;
         EXPECT_GT(std::sqrt(energy / Count(samples)), 0.01) << path;
         EXPECT_LT(std::abs(std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); })), 1) << path;
+        // Its own start and end are no clicks.
+        const AudioClip& clip = Content::Load<AudioClip>(path);
+        if (clip.Loops()) continue;
+        EXPECT_LT(std::abs(samples.front()), 0.01f) << path;
+        EXPECT_LT(std::abs(samples.back()), 0.01f) << path;
     }
 }
 

@@ -1,3 +1,4 @@
+#include "engine/render/Ribbons.h"
 #include "game/combat/specials/ISpecialMove.h"
 #include "support/Arena.h"
 #include "support/MatchTest.h"
@@ -49,14 +50,22 @@ TEST_F(LoadoutTest, AKeyIsCarriedAndCanBePutDown) {
     EXPECT_GT(key.Position().z, 9);
 }
 
-TEST_F(LoadoutTest, TheBombTakesBothHandsUntilItIsThrown) {
+TEST_F(LoadoutTest, TheBombTakesBothHandsUntilItIsThrownAndLandsWhereItsArcEnds) {
     Start();
-    FetchByStick("Pickup_Bomb");
+    GameObject& bomb = FetchByStick("Pickup_Bomb");
     Create("Consumable_Heal", Hero().Object().Position()); // taking something else must not free them
     ActorController& target = CreateDummy(ENEMY_TEAM, Hero().Object().Position() + FORWARD * 6.5f, {{"MaxHP", 1000}});
     StepSeconds(2);
     EXPECT_EQ(target.Health(), target.MaxHealth());
+
+    const Vec3 arcEnd = bomb.Find("Arc")->GetComponent<LineRenderer>()->points.back();
     Do("tap ActionButton");
+    const auto missBy = [&] { return Distance(Flat(bomb.Position()), Flat(arcEnd)); };
+    ASSERT_TRUE(StepUntil(2, [&] { return bomb.Position().y < 0.02f; }));
+    EXPECT_LT(missBy(), 0.3f) << "where it lands";
+    StepSeconds(0.8);
+    EXPECT_LT(missBy(), 0.3f) << "where it comes to rest";
+
     EXPECT_TRUE(StepUntil(4, [] { return !EntitiesNamed("BombBlastSphere").empty(); }));
     EXPECT_TRUE(Hero().Input()->ShootingEnabled());
 }

@@ -94,6 +94,20 @@ TEST_F(BranchesTest, ChildrenAreReadWhenABranchIsEnabled) {
     EXPECT_EQ(Evaluate(root, 2), ":R B:S");
 }
 
+TEST_F(BranchesTest, EachKindHasOneCompositeAndOneDecoratorBase) {
+    GameObject& aiSelector = Grow<AiBehaviourTreeNode>("SelectorAiBehaviourTreeNode", {"S", "S"});
+    GameObject& aiSucceeder = Grow<AiBehaviourTreeNode>("SucceederAiBehaviourTreeNode", {"S"});
+    GameObject& sequence = Grow<BehaviourTreeNode>("SequenceBehaviourTreeNode", {"S", "S", "S"});
+    GameObject& script = Grow<BehaviourTreeNode>("RoomBehaviourTreeController", {"S"});
+
+    EXPECT_EQ(aiSelector.GetComponent<CompositeAiBehaviourTreeNode>()->NodeCount(), 2);
+    EXPECT_EQ(sequence.GetComponent<CompositeBehaviourTreeNode>()->Node(2).Name(), "c");
+    EXPECT_FALSE(aiSucceeder.GetComponent<CompositeAiBehaviourTreeNode>());
+    EXPECT_EQ(aiSucceeder.GetComponent<DecoratorAiBehaviourTreeNode>()->Node().Name(), "a");
+    EXPECT_TRUE(script.GetComponent<DecoratorBehaviourTreeNode>());
+    EXPECT_FALSE(script.GetComponent<CompositeBehaviourTreeNode>());
+}
+
 TEST_F(BranchesTest, AScriptRunsOnceAFrameIgnoresASecondStartAndCanRunAgainHoweverItEnded) {
     GameObject& root = Grow<BehaviourTreeNode>("RoomBehaviourTreeController", {"RRSFR!S"});
     BehaviourTreeController& script = *root.GetComponent<BehaviourTreeController>();

@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "game/behaviour/ai/Waypoints.h"
 #include "game/combat/weapons/IWeapon.h"
 #include "game/network/NetworkEvents.h"
 #include "support/MatchTest.h"
@@ -60,6 +61,29 @@ TEST_F(EnemyAiTest, ItPatrolsUntilItIsHurtAndThenSearchesForItsAttacker) {
 
     enemy->Entity().Send(DamageEvent{.value = 1, .actorEntity = Hero().Entity(), .actorPosition = {4, 0, 7}});
     EXPECT_TRUE(reaches({4, 0, 7}));
+}
+
+TEST_F(EnemyAiTest, EachActorStaysAtADelayWaypointOnItsOwnClock) {
+    using enum BehaviourReturnStatus;
+    Start();
+    GameObject& point = Spawn(R"({ "DelayWaypointController": { "m_delay": 2 } })");
+    IAiWaypoint& waypoint = *point.GetComponent<DelayWaypointController>();
+    ActorController& early = SpawnEnemy("EnemyBadlander01", {-3, 0, 13});
+    ActorController& late = SpawnEnemy("EnemyBadlander01", {3, 0, 13});
+
+    EXPECT_EQ(waypoint.OnEvaluateWaypoint(early), Failure); // not there yet
+    EXPECT_EQ(waypoint.EvaluateWaypoint(early), Running);
+    StepSeconds(1);
+    EXPECT_EQ(waypoint.EvaluateWaypoint(late), Running);
+    StepSeconds(1.1);
+    EXPECT_EQ(waypoint.EvaluateWaypoint(early), Success);
+    EXPECT_EQ(waypoint.EvaluateWaypoint(late), Running);
+    EXPECT_EQ(waypoint.OnEvaluateWaypoint(early), Failure); // it has left, and a new stay starts the clock again
+    EXPECT_EQ(waypoint.EvaluateWaypoint(early), Running);
+
+    point.SetActive(false);
+    point.SetActive(true);
+    EXPECT_EQ(waypoint.OnEvaluateWaypoint(late), Failure);
 }
 
 } // namespace

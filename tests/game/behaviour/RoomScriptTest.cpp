@@ -67,18 +67,18 @@ TEST_F(RoomScriptTest, TheForemansEntranceAndTheWalkOutToWinPlayOnHostAndGuest) 
     ASSERT_TRUE(Play(5, [&] { return foreman->IsInputAttached(); }));
     foreman->Kill();
 
-    std::array<bool, 2> cheered{}, walkedOut{};
+    std::array<bool, 2> announced{}, walkedOut{};
     const auto watch = [&] {
         for (std::size_t i = 0; i < peers.size(); ++i) {
             peers[i]->App().MakeCurrent();
-            cheered[i] |= IsTextVisible("LET'S GO");
+            announced[i] |= IsTextVisible("LET'S GO");
             walkedOut[i] |= Game().Match() && Player().Actor() && Hero().Object().Position().z > STAGE + 14;
         }
         driver->App().MakeCurrent();
         return std::ranges::all_of(walkedOut, std::identity{});
     };
     EXPECT_TRUE(Play(10, watch));
-    EXPECT_THAT(cheered, testing::Each(true));
+    EXPECT_THAT(announced, testing::Each(true));
     for (Driver* peer : peers) {
         peer->App().MakeCurrent();
         EXPECT_TRUE(Play(10, &IsHome));

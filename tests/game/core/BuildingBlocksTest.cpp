@@ -1,3 +1,4 @@
+#include "engine/ui/Text.h"
 #include "game/core/blocks/GameObjectExtensions.h"
 #include "game/core/blocks/ObservableValue.h"
 #include "game/core/blocks/StateMachine.h"
@@ -5,8 +6,12 @@
 #include "game/core/feedback/AnalyticsService.h"
 #include "game/core/messages/MessageService.h"
 #include "game/core/pools/LocalPrefabPool.h"
+#include "game/core/services/DependencyInjectionService.h"
 #include "game/core/services/ServiceDependencyInjectionContext.h"
 #include "game/core/values/ResourcesService.h"
+#include "game/flow/camera/CameraBehaviours.h"
+#include "game/flow/zones/ZoneConnections.h"
+#include "game/ui/frontend/MenuWidgets.h"
 #include "support/GameTest.h"
 
 namespace vx::game {
@@ -69,6 +74,27 @@ TEST_F(BuildingBlocksTest, InjectionWaitsForTheService) {
     EXPECT_TRUE(field);
 }
 
+// Pieces that the game carries without calling them read their fields, and keep to themselves.
+TEST_F(BuildingBlocksTest, IdlePiecesReadTheirFieldsAndDoNothing) {
+    GameObject& object = Spawn(R"({ "Text": { "text": "quiet" }, "TextOutputController": { "m_textMesh": "." },
+        "GameModeService": { "GameModes": [{ "Name": "Yard", "Scene": "LinearDungeon" }] },
+        "CameraSelectionController": { "m_cameraPresets": ["."], "m_cameraHolder": ".", "m_currentCamera": "." },
+        "CameraPlaneController": {}, "DoorZoneConnectionController": {} })");
+    object.GetComponent<TextOutputController>()->OutputLine("loud");
+    EXPECT_EQ(object.GetComponent<Text>()->GetText(), "quiet");
+    EXPECT_EQ(object.GetComponent<GameModeService>()->GameModes.at(0).Scene, "LinearDungeon");
+    EXPECT_FALSE(object.GetComponent<ZoneConnectionController>()->IsConnected());
+    EXPECT_TRUE(GetService<AssetBundleService>().LoadedAssetBundles().empty());
+
+    auto& locator = GetService<DependencyInjectionService>();
+    locator.Register(GetService<MessageService>());
+    EXPECT_ANY_THROW(locator.Register(GetService<MessageService>()));
+    EXPECT_EQ(locator.Resolve<MessageService>(), &GetService<MessageService>());
+    EXPECT_EQ(ServiceDependencyInjectionContext::Resolve<MessageService>(), nullptr);
+    locator.Unregister<MessageService>();
+    EXPECT_EQ(locator.Resolve<MessageService>(), nullptr);
+}
+
 TEST_F(BuildingBlocksTest, ThePoolReusesTheOldestInstanceUntilItIsReset) {
     LocalPrefabPool pool("Pool");
     const GameObject& crate = Content::ParseTemplate(R"({"name": "Crate"})");
@@ -128,9 +154,10 @@ TEST_F(BuildingBlocksTest, AWeightedPickSkipsRowsWithoutAChance) {
 }
 
 TEST_F(BuildingBlocksTest, AValueServiceSpendsOnlyWhatItHas) {
-    auto& resources = GetService<ResourcesService>();
+    IValueService<ResourceType, int>& resources = GetService<ResourcesService>();
+    Tracked listener;
     std::vector<int> changes;
-    resources.OnAmountChanged.Add(&resources, [&](ResourceType, int from, int to) {
+    resources.OnAmountChanged.Add(&listener, [&](ResourceType, int from, int to) {
         changes.insert(changes.end(), {from, to});
     });
     resources.AdjustAmount(ResourceType::Gems, 5);

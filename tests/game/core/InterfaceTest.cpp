@@ -49,11 +49,30 @@ TEST_F(InterfaceTest, AReturningPlayerBootsThroughTheSplashScreen) {
     EXPECT_TRUE(StepUntil(1, [&] { return !Covered(); }));
 }
 
+TEST_F(InterfaceTest, F12SavesWhatIsOnTheScreenFromTheFirstSceneOn) {
+    Profile().m_ftueCompleted = true;
+    Ui().PlayerProfileService().Save(Profile());
+    options.display = Display::Offscreen;
+    Launch("Boot");
+    const auto shot = [&](int number) { return data.Path() / "Screenshots" / fmt::format("Screenshot{}.tga", number); };
+    Do("key F12");
+    StepFrames(2);
+    EXPECT_TRUE(exists(shot(1)));
+
+    Do("wait 5 Home");
+    Do("key F12");
+    StepFrames(2);
+    ASSERT_TRUE(exists(shot(2)));
+    const Vec2 size = Device::Current().screenSize;
+    EXPECT_GT(file_size(shot(2)), static_cast<std::uintmax_t>(size.x * size.y)) << "a picture, not a header";
+}
+
 TEST_F(InterfaceTest, OnlyAReplacedScreenIsReportedReady) {
     const GameObject& screen = Content::ParseTemplate(R"({"name": "Screen", "ScreenController": {}})");
     std::string calls;
     const auto change = [&] {
-        Ui().ScreenService().ChangeScreen(
+        IScreenService& screens = Ui().ScreenService();
+        screens.ChangeScreen(
             &screen, [&](auto&) { calls += "changed "; }, [&](auto&) { calls += "ready "; });
         return Ui().ScreenService().CurrentScreen();
     };
@@ -80,7 +99,7 @@ TEST_F(InterfaceTest, PopupsStackAndCloseFromTheTop) {
     EXPECT_ANY_THROW(Do("tap ConfirmButton"));
     Do("tap CloseButton");
     EXPECT_TRUE(dialogs.Empty());
-    EXPECT_ANY_THROW(dialogs.Pop());
+    EXPECT_ANY_THROW(static_cast<IDialogStackService&>(dialogs).Pop());
 }
 
 TEST_F(InterfaceTest, ATransitionAnswersItsLastRequestOnceAlsoAtRestAndInAPause) {
@@ -124,18 +143,18 @@ TEST_F(InterfaceTest, ABadgeFollowsItsOwnFlag) {
 }
 
 TEST_F(InterfaceTest, AStoppedSoundDoesNotCutOffTheNextOnItsPlayer) {
-    AudioService& audio = Ui().AudioService();
-    const Ref<AudioController> player = audio.Play2D(Beep(0.2f));
+    IAudioService& audio = Ui().AudioService();
+    const Ref<AudioController> player = audio.Play2D(Beep(0.2f), false);
     audio.Stop(player);
-    EXPECT_EQ(audio.Play2D(Beep(1)), player);
+    EXPECT_EQ(audio.Play2D(Beep(1), false), player);
     StepSeconds(0.5);
     EXPECT_TRUE(player->Source().IsPlaying());
     StepSeconds(1);
-    EXPECT_EQ(audio.Play3D(Beep(1), {}), player);
+    EXPECT_EQ(audio.Play3D(Beep(1), {}, nullptr, false), player);
 
-    EXPECT_FALSE(audio.Play2D(AudioClipBucket().RandomItem()));
+    EXPECT_FALSE(audio.Play2D(AudioClipBucket().RandomItem(), false));
     audio.SetSoundFxEnabled(false);
-    EXPECT_FALSE(audio.Play2D(Beep(1)));
+    EXPECT_FALSE(audio.Play2D(Beep(1), false));
 }
 
 TEST_F(InterfaceTest, TheDebugPanelChangesTheProfileAndThePreferences) {
@@ -207,6 +226,32 @@ TEST_F(InterfaceTest, HapticPulsesDifferByKindAndFollowTheSetting) {
     Ui().HapticService().TriggerHaptic(HapticType::Success);
     ASSERT_EQ(strengths.size(), 2u);
     EXPECT_LT(strengths[0], strengths[1]);
+}
+
+TEST_F(InterfaceTest, TheFirstPulseOfASceneOpensTheRumbleAndAsksWhatTheDeviceIs) {
+    Tracked listener;
+    std::vector<float> strengths;
+    Device::Current().RumbleRequested.Add(&listener, [&](float strength, float) { strengths.push_back(strength); });
+    HapticService& haptics = Ui().HapticService();
+    std::string& weakMotorModel = *haptics.FindField<std::string>("m_weakMotorModel");
+    weakMotorModel = Device::Model();
+
+    EXPECT_FALSE(Device::Current().IsRumbleHeld());
+    haptics.TriggerHaptic(HapticType::None);
+    EXPECT_TRUE(Device::Current().IsRumbleHeld());
+    haptics.TriggerHaptic(HapticType::Selection);
+    haptics.TriggerHaptic(HapticType::MediumImpact);
+    weakMotorModel = "another phone"; // heeded only by the next scene's controller
+    haptics.TriggerHaptic(HapticType::Selection);
+    Scenes::LoadNow("Home");
+    EXPECT_FALSE(Device::Current().IsRumbleHeld());
+    haptics.TriggerHaptic(HapticType::Selection);
+    EXPECT_TRUE(Device::Current().IsRumbleHeld());
+
+    ASSERT_EQ(strengths.size(), 4u);
+    EXPECT_EQ(strengths[0], strengths[1]);
+    EXPECT_EQ(strengths[2], strengths[1]);
+    EXPECT_LT(strengths[3], strengths[1]);
 }
 
 } // namespace

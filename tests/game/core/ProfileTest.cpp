@@ -89,6 +89,31 @@ TEST_F(ProfileTest, UnusableValuesAreRepairedAndTheRestLoads) {
     EXPECT_FALSE(GetService<NotificationService>().GetState(NotificationId::OutrunModeUnlocked));
 }
 
+struct ScratchRecord : IPlayerProfileData {
+    static void Describe(TypeBuilder<ScratchRecord>& type) { type.Field("m_value", &ScratchRecord::m_value); }
+    int m_value = 0;
+};
+
+static_assert(IPlayerProfileService<PlayerProfileService, ScratchRecord>);
+
+TEST_F(ProfileTest, ALoadedListenerHearsEachReadingOfItsRecordButNotTheCache) {
+    Store().Load<ScratchRecord>().m_value = 7;
+    Store().Save<ScratchRecord>();
+    Launch();
+    Tracked listener;
+    std::vector<int> heard;
+    Store().AddLoadedListener<ScratchRecord>(&listener,
+                                             [&](ScratchRecord& record) { heard.push_back(record.m_value); });
+    Store().Load<ScratchRecord>();
+    Store().Load<ScratchRecord>();
+    Store().Delete<ScratchRecord>();
+    Store().Load<ScratchRecord>();
+    Store().RemoveLoadedListener<ScratchRecord>(&listener);
+    Store().Delete<ScratchRecord>();
+    Store().Load<ScratchRecord>();
+    EXPECT_EQ(heard, (std::vector{7, 0}));
+}
+
 TEST_F(ProfileTest, ServicesDoNotBringWipedDataBack) {
     auto& audio = GetService<AudioService>();
     auto& badges = GetService<NotificationService>();

@@ -2,6 +2,7 @@
 
 #include "engine/camera/CameraRig.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderable.h"
 #include "game/combat/buffs/StatusEffectController.h"
 #include "game/core/audio/AudioService.h"
 #include "game/core/audio/SoundSources.h"
@@ -127,6 +128,20 @@ TEST_F(RoomContentTest, AForceFieldFallsOnlyToItsKey) {
     StepSeconds(1);
     EXPECT_TRUE(WalkNorthTo(12));
     EXPECT_EQ(key.uses, 1);
+}
+
+TEST_F(RoomContentTest, AShotRipplesAForceFieldWhereItStrikes) {
+    StartWith(R"({ "base": "@templates/doors/Key_Barrier", "position": [0, 0, 9] })");
+    GameObject& field = Find("Gate");
+    const int parts = field.ChildCount();
+    Network::Instantiate(*Content::FindTemplate("PlayerProjectile_AssaultRifle"), {2, 1, 6}, {},
+                         ProjectileAttachProtocolToken{.actorEntity = Hero().Entity()});
+    ASSERT_TRUE(StepUntil(1, [&] { return field.ChildCount() > parts; }));
+    const auto& ripple = *field.Child(field.ChildCount() - 1).Child(0).GetComponent<Renderable>();
+    EXPECT_NEAR(ripple.sphereCenter.x, 2, 0.3f);
+    EXPECT_NEAR(ripple.sphereCenter.z, 8.8f, 0.3f);
+    StepSeconds(1.5);
+    EXPECT_EQ(field.ChildCount(), parts) << "the ripple is gone again";
 }
 
 TEST_F(RoomContentTest, TeamTriggersFireTheirLists) {

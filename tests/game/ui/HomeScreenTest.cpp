@@ -2,10 +2,15 @@
 
 #include "engine/base/Collections.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/core/badges/NotificationService.h"
 #include "game/core/messages/MessageService.h"
+#include "game/flow/modes/GameModeDefinition.h"
 #include "game/progression/results/PlayerLevelBarController.h"
+#include "game/ui/frontend/DungeonListAdapter.h"
+#include "game/ui/frontend/ModeSelectors.h"
 #include "game/ui/lobby/ConnectionScreenController.h"
+#include "game/ui/lobby/HostJoinButtons.h"
 
 namespace vx::game {
 namespace {
@@ -116,6 +121,64 @@ TEST_F(HomeScreenTest, AMultiplayerButtonStandsForPairsAndTrios) {
     EXPECT_FALSE(button.GetComponent<Image>()->GetSprite());
     Tap("PairsButton");
     EXPECT_TRUE(button.GetComponent<Image>()->GetSprite());
+}
+
+TEST_F(HomeScreenTest, TheCarouselShowsItsItemsAsTheyChange) {
+    DungeonListAdapter& carousel = *FindComponent<DungeonListAdapter>();
+    const auto ids = [&] {
+        std::vector<int> found;
+        for (const DungeonUIModel& item : carousel.Data()) found.push_back(item.m_dungeonModelID);
+        return found;
+    };
+    ASSERT_EQ(carousel.Data().size(), 10u);
+    EXPECT_EQ(carousel.Data()[0].title, "1. " + Game().GameModeDefinitionData()[0]->Name());
+    EXPECT_EQ(carousel.Data()[9].title, "10. COMING SOON");
+
+    carousel.RemoveItemsFrom(1, 8);
+    carousel.AddItemsAt(1, {{"Extra", 5}});
+    carousel.OnDataRetrieved({{"Last", 7}});
+    EXPECT_EQ(ids(), (std::vector{0, 5, 9, 7}));
+    EXPECT_EQ(carousel.ItemCount(), 4);
+    carousel.SetItems({{"Only", 2}});
+    EXPECT_EQ(ids(), std::vector{2});
+    EXPECT_EQ(carousel.CellOf(0)->Find("DungeonName")->GetComponent<Text>()->GetText(), "Only");
+}
+
+TEST_F(HomeScreenTest, PlayerCountsAndTheWaysIntoAGameFollowTheDungeonsLimits) {
+    const struct {
+        int index, minimum, maximum;
+        bool within;
+    } COUNTS[] = {{0, 1, 1, true}, {0, 2, 3, false}, {1, 2, 3, true}, {2, 2, 3, true}, {2, 1, 2, false}};
+    for (const auto& [index, minimum, maximum, within] : COUNTS) {
+        EXPECT_EQ(GameModeButtonController::IsWithinPlayerRange(index, minimum, maximum), within) << index;
+    }
+
+    Tap("PairsButton");
+    Tap("PlayButton");
+    DungeonListAdapter& carousel = *FindComponent<DungeonListAdapter>();
+    const std::vector<Ref<SessionButtonController>> buttons{FindComponent<HostGameButtonController>(),
+                                                            FindComponent<JoinGameButtonController>()};
+    for (const auto& button : buttons) {
+        *button->FindField<Ref<DungeonListAdapter>>("m_dungeonListAdapter") = carousel;
+        button->Object().SetActive(false);
+        button->Object().SetActive(true);
+    }
+    const auto& dungeons = Game().GameModeDefinitionData();
+    for (int index = 0; index <= Count(dungeons); ++index) {
+        carousel.AdapterItemFocusChanged(index);
+        const IGameModeDefinition* dungeon = index < Count(dungeons) ? dungeons[index].Get() : nullptr;
+        const bool forSeveral = dungeon && dungeon->MaximumPlayers() > 1;
+        EXPECT_EQ(FindTarget("HostButton").has_value(), forSeveral) << index;
+        EXPECT_EQ(FindTarget("JoinButton").has_value(), forSeveral) << index;
+    }
+
+    carousel.AdapterItemFocusChanged(0);
+    Do("tap HostButton");
+    EXPECT_EQ(CurrentScreen(), "ConnectionScreen");
+    EXPECT_TRUE(IsTextVisible(dungeons[0]->Name()));
+    StepSeconds(1);
+    EXPECT_EQ(Game().Configuration().matchMode, MatchMode::Server);
+    EXPECT_EQ(Game().Configuration().playerCount, dungeons[0]->MaximumPlayers());
 }
 
 } // namespace

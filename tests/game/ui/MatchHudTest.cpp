@@ -1,4 +1,6 @@
 #include "drive/Screen.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
@@ -6,10 +8,12 @@
 #include "game/core/messages/MessageService.h"
 #include "game/core/ui/DialogStackService.h"
 #include "game/core/ui/UserInterfaceService.h"
+#include "game/progression/merchant/ShopKillBar.h"
 #include "game/ui/actorhud/FloatingText.h"
 #include "game/ui/actorhud/HealthBars.h"
 #include "game/ui/controls/VirtualJoystick.h"
 #include "game/ui/hud/DynamicMessageController.h"
+#include "game/ui/hud/WidgetMotion.h"
 #include "support/CoopTest.h"
 
 namespace vx::game {
@@ -56,6 +60,32 @@ TEST_F(MatchHudTest, TheOpeningBannerRevealsTheWidgets) {
     EXPECT_NEAR(std::stoi(TextOf(Widget("Coins"))), 50, 10);
     StepSeconds(0.3);
     EXPECT_EQ(TextOf(Widget("Coins")), "100");
+}
+
+TEST_F(MatchHudTest, TheMerchantBarComesWithTheFirstShopKillOrItsCueAndGoesWithItsActorOffTheTeams) {
+    StartMatch(DUNGEON);
+    GameObject& widget = Widget("ShopKillBar");
+    ShopKillBar& bar = *widget.GetComponent<ShopKillBar>();
+    const GameObject& frame = *widget.Find("Frame");
+    EXPECT_FALSE(frame.IsActive());
+    Player().ShopKills.SetValue(1); // before the opening banner has revealed anything
+    EXPECT_TRUE(frame.IsActive());
+    bar.DetachPlayer(Player());
+    bar.AttachPlayer(Player());
+    EXPECT_FALSE(frame.IsActive());
+    cue::Broadcast(cue::SHOP_KILL_BAR);
+    EXPECT_TRUE(frame.IsActive());
+
+    bar.AttachActorHud(Hero());
+    const auto moves = [&](int from, int to) {
+        Hero().TeamChanged(Hero(), from, to);
+        return widget.IsActiveSelf();
+    };
+    EXPECT_FALSE(moves(FRIENDLY_TEAM, NEUTRAL_TEAM));
+    EXPECT_FALSE(moves(FRIENDLY_TEAM, ENEMY_TEAM));
+    EXPECT_TRUE(moves(NEUTRAL_TEAM, FRIENDLY_TEAM));
+    bar.DetachActorHud();
+    EXPECT_TRUE(moves(FRIENDLY_TEAM, NEUTRAL_TEAM));
 }
 
 TEST_F(MatchHudTest, EveryBannerEndsAndAClearedQueueCallsNobody) {
@@ -113,6 +143,8 @@ TEST_F(MatchHudTest, TheSpecialButtonRadarAndHealthBarFollowARespawn) {
     EXPECT_FALSE(ImageOf(Widget("Pip1")).IsEnabled());
 
     Die();
+    EXPECT_TRUE(IsTextVisible("LIVES: 3"));
+    EXPECT_EQ(TextOf(Widget("Lives")), "3") << "the heart agrees with the dialog";
     Tap("ContinueButton");
     Hero().Input()->SetShootingEnabled(false);
     EXPECT_TRUE(ImageOf(Widget("Pip1")).IsEnabled());
@@ -151,10 +183,69 @@ TEST_F(MatchHudTest, TheTutorialHoldsThePlayerUntilTheSpecialIsUsed) {
     StepSeconds(4);
     EXPECT_TRUE(Widget("Special/Arrow").IsActive());
     EXPECT_FALSE(canWalk());
+    Die();
+    Tap("ContinueButton");
+    StepSeconds(1);
+    EXPECT_TRUE(Widget("Special/Arrow").IsActive()) << "the lesson goes on after a fall";
+    EXPECT_FALSE(canWalk());
     Tap("SpecialButton");
     StepSeconds(2);
     EXPECT_FALSE(Widget("Special/Arrow").IsActive());
     EXPECT_TRUE(canWalk());
+}
+
+// The stick owns the finger that steers and no other, as a player's two thumbs expect.
+TEST_F(MatchHudTest, ASecondFingerPressesTheHudWhileTheFirstSteers) {
+    const std::vector<std::pair<const char*, std::function<bool()>>> presses{
+        {"SpecialButton", [] { return Hero().SpecialMove()->IsInUse(); }},
+        {"MapButton", [] { return Widget("Minimap/LargeMap").IsActive(); }},
+        {"PauseButton", [] { return Time::Scale() == 0 && !Dialogs().Empty(); }},
+    };
+    for (const auto& [button, happened] : presses) {
+        SCOPED_TRACE(button);
+        Start();
+        WalkNorthTo(14);
+        const Vec3 start = Hero().Object().Position();
+        Do("down 1 700 500");
+        Do("move 1 700 800");
+        StepSeconds(0.5);
+        EXPECT_GT(Distance(Hero().Object().Position(), start), 1);
+        Do(fmt::format("tap {}", button));
+        EXPECT_TRUE(StepUntil(1, happened));
+        Do("up 1");
+    }
+
+    Do("tap RESUME");
+    Do("down 1 700 500");
+    Do("move 1 700 800");
+    StepSeconds(0.5);
+    Do("up 1");
+    StepSeconds(0.2);
+    const Vec3 lifted = Hero().Object().Position();
+    StepSeconds(0.5);
+    EXPECT_LT(Distance(Hero().Object().Position(), lifted), 0.05f) << "lifting the thumb stops the player";
+    EXPECT_EQ(Do("state")["errors"].Integer(), 0);
+}
+
+TEST_F(MatchHudTest, TheLargeMapKeepsClearOfThePlayerAndATapAnywhereClosesIt) {
+    for (const Vec2& screen : {Vec2(540, 960), Vec2(540, 1200), Vec2(720, 960)}) {
+        SCOPED_TRACE(fmt::format("{} x {}", screen.x, screen.y));
+        options.screenSize = screen;
+        Start();
+        GameObject& map = Widget("Minimap/LargeMap");
+        Tap("MapButton");
+        ASSERT_TRUE(map.IsActive());
+        const Rect shown = UiRect::WorldAreaOf(*map.Find("LargeMapButton"));
+        for (const float height : {0.0f, 2.0f}) {
+            const Vec3 player = Interface().WorldToCanvasSpace(Hero().Object().Position() + UP * height);
+            EXPECT_FALSE(shown.Contains(Vec2(player) + Canvas::ScreenSize() / 2.0f)) << "height " << height;
+        }
+        Tap("");
+        EXPECT_FALSE(map.IsActive()) << "a tap beside it";
+        Tap("MapButton");
+        Tap("LargeMapButton");
+        EXPECT_FALSE(map.IsActive()) << "a tap on it";
+    }
 }
 
 TEST_F(MatchHudTest, TheVirtualJoystickMeasuresFromTheMiddleOfItsPad) {

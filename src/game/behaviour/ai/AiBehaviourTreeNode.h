@@ -44,6 +44,9 @@ private:
     Ref<ActorController> m_actor;
 };
 
+using CompositeAiBehaviourTreeNode = Composite<AiBehaviourTreeNode>;
+using DecoratorAiBehaviourTreeNode = Decorator<AiBehaviourTreeNode>;
+
 class SequenceAiBehaviourTreeNode final : public Sequence<AiBehaviourTreeNode, BehaviourReturnStatus::Failure> {};
 class SelectorAiBehaviourTreeNode final : public Selector<AiBehaviourTreeNode> {};
 class InverterAiBehaviourTreeNode final : public Inverter<AiBehaviourTreeNode> {};
@@ -51,7 +54,7 @@ class RepeaterAiBehaviourTreeNode final : public Repeater<AiBehaviourTreeNode> {
 class RepeatUntilFailAiBehaviourTreeNode final : public Repeater<AiBehaviourTreeNode> {};
 
 // Succeeds however its child ends.
-class SucceederAiBehaviourTreeNode final : public Decorator<AiBehaviourTreeNode> {
+class SucceederAiBehaviourTreeNode final : public DecoratorAiBehaviourTreeNode {
     Status OnEvaluateDecorator(Status status) override;
 };
 

@@ -8,11 +8,32 @@ void DelayWaypointController::Describe(TypeBuilder<DelayWaypointController>& typ
     type.Field("m_delay", &DelayWaypointController::m_delay);
 }
 
-BehaviourReturnStatus DelayWaypointController::EvaluateWaypoint(ActorController& actor) {
-    const auto stay = m_leaveTimes.try_emplace(&actor, Time::Now() + m_delay).first;
-    if (Time::Now() < stay->second) return BehaviourReturnStatus::Running;
-    m_leaveTimes.erase(stay);
-    return BehaviourReturnStatus::Success;
+BehaviourReturnStatus WaypointController::EvaluateWaypoint(ActorController& actor) {
+    if (!m_actors.contains(&actor)) OnEnterWaypoint(actor);
+    const BehaviourReturnStatus status = OnEvaluateWaypoint(actor);
+    if (status != BehaviourReturnStatus::Running) OnLeaveWaypoint(actor);
+    return status;
+}
+
+void DelayWaypointController::OnEnterWaypoint(ActorController& actor) {
+    WaypointController::OnEnterWaypoint(actor);
+    m_leaveTimes[&actor] = Time::Now() + m_delay;
+}
+
+BehaviourReturnStatus DelayWaypointController::OnEvaluateWaypoint(ActorController& actor) {
+    const auto stay = m_leaveTimes.find(&actor);
+    if (stay == m_leaveTimes.end()) return BehaviourReturnStatus::Failure;
+    return Time::Now() < stay->second ? BehaviourReturnStatus::Running : BehaviourReturnStatus::Success;
+}
+
+void DelayWaypointController::OnLeaveWaypoint(ActorController& actor) {
+    WaypointController::OnLeaveWaypoint(actor);
+    m_leaveTimes.erase(&actor);
+}
+
+void DelayWaypointController::OnEnable() {
+    WaypointController::OnEnable();
+    m_leaveTimes.clear();
 }
 
 } // namespace vx::game

@@ -44,7 +44,7 @@ void PlayAudioBGMBehaviourTreeNode::Describe(TypeBuilder<PlayAudioBGMBehaviourTr
     type.Field("m_audioClip", &PlayAudioBGMBehaviourTreeNode::m_audioClip);
 }
 
-void PlayAudioBGMBehaviourTreeNode::Act() { GetService<AudioService>().PlayBGM(m_audioClip, 1); }
+void PlayAudioBGMBehaviourTreeNode::Act() { GetService<AudioService>().PlayBGM(m_audioClip, VOLUME); }
 
 void StopAudioBGMBehaviourTreeNode::Act() { GetService<AudioService>().StopBGM(); }
 

@@ -43,7 +43,11 @@ class PopCameraBehaviourTreeNode final : public ActionBehaviourTreeNode {
 
 class PlayAudioBGMBehaviourTreeNode final : public ActionBehaviourTreeNode {
 public:
+    // The track itself is written to sit at the dungeons' level at this volume.
+    static constexpr float VOLUME = 1;
+
     static void Describe(TypeBuilder<PlayAudioBGMBehaviourTreeNode>& type);
+    const Ref<AudioClip>& Clip() const { return m_audioClip; }
 
 private:
     void Act() override;

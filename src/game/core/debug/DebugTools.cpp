@@ -102,7 +102,8 @@ Routine CameraScreenCaptureComponent::Capture() {
     co_await EndOfFrame();
     const std::filesystem::path file = NextFile();
     create_directories(file.parent_path());
-    Renderer::Find()->Capture(*GetComponent<Camera>()).SaveTga(file);
+    const Ref<Camera> camera = GetComponent<Camera>();
+    (camera ? Renderer::Find()->Capture(*camera) : Renderer::Find()->Capture()).SaveTga(file);
     LogInfo("Saved {}", file.string());
 }
 

@@ -74,7 +74,8 @@ private:
     Ref<AssertPopupController> m_assertPopup;
 };
 
-// F12 writes what the camera on this object sees into the data folder.
+// F12 writes what the camera on this object sees into the data folder. On an object without a camera, such as the root
+// of the interface, which lives from the first scene on, it writes the screen as the player sees it.
 class CameraScreenCaptureComponent : public Component {
 public:
     // The first name that is free.

@@ -1,6 +1,7 @@
 #include "game/core/feedback/HapticService.h"
 
 #include "engine/base/Collections.h"
+#include "engine/base/Describe.h"
 #include "engine/platform/Device.h"
 #include "game/core/profile/PlayerProfileData.h"
 #include "game/core/profile/PlayerProfileService.h"
@@ -24,11 +25,21 @@ void HapticService::Describe(TypeBuilder<HapticService>& type) {
     type.Field("m_weakMotorModel", &HapticService::m_weakMotorModel);
 }
 
-void HapticService::TriggerHaptic(HapticType type) const {
+void HapticsPluginController::OnEnable() { Device::Current().HoldRumble(true); }
+
+void HapticsPluginController::OnDisable() { Device::Current().HoldRumble(false); }
+
+void HapticService::TriggerHaptic(HapticType type) {
     if (!m_profileService->Load<PlayerProfileData>().m_hapticEnabled) return;
-    const bool weakMotor = !m_weakMotorModel.empty() && Device::Model() == m_weakMotorModel;
-    const int index = static_cast<int>(type == HapticType::Selection && weakMotor ? HapticType::MediumImpact : type);
+    AllocateHapticsController();
+    const int index = static_cast<int>(type == HapticType::Selection && m_weakMotor ? HapticType::MediumImpact : type);
     if (HasIndex(PULSES, index)) Device::Current().Rumble(PULSES[index].strength, PULSES[index].seconds);
+}
+
+void HapticService::AllocateHapticsController() {
+    if (m_controller) return;
+    m_controller = GameObject::Create("HapticsPluginController").AddComponent<HapticsPluginController>();
+    m_weakMotor = !m_weakMotorModel.empty() && Device::Model() == m_weakMotorModel;
 }
 
 bool HapticService::Enabled() const { return m_profileService->Load<HapticServicePlayerProfileData>().m_enabled; }

@@ -30,7 +30,9 @@ public:
         if (const auto cached = m_cache.find(name); cached != m_cache.end()) return static_cast<T&>(*cached->second);
         auto record = std::make_unique<T>();
         Read(name, *record, [&](std::string_view text) { return FromJson(text, *record); });
-        return static_cast<T&>(*(m_cache[name] = m_records.emplace_back(std::move(record)).get()));
+        T& loaded = static_cast<T&>(*(m_cache[name] = m_records.emplace_back(std::move(record)).get()));
+        m_onLoaded[name](loaded);
+        return loaded;
     }
 
     // When the file cannot be written it logs an error, leaves the old one whole and returns false. The game goes on
@@ -59,6 +61,16 @@ public:
     }
     template <class T> void RemoveNoFileToLoadListener(std::string_view key = DEFAULT_KEY) {
         m_onNoFileToLoad.erase(NameOf<T>(key));
+    }
+
+    // `action` takes the T that has just been read, from its file or without one, before its first user gets it.
+    template <class T, class Action>
+    void AddLoadedListener(const Tracked* owner, Action action, std::string_view key = DEFAULT_KEY) {
+        m_onLoaded[NameOf<T>(key)].Add(owner,
+                                       [action](IPlayerProfileData& record) { action(static_cast<T&>(record)); });
+    }
+    template <class T> void RemoveLoadedListener(const Tracked* owner, std::string_view key = DEFAULT_KEY) {
+        m_onLoaded[NameOf<T>(key)].RemoveAll(owner);
     }
 
     // `action` takes the T that is about to be saved.
@@ -95,7 +107,24 @@ private:
     std::vector<std::unique_ptr<IPlayerProfileData>> m_records; // also the forgotten ones, which may still be in use
     std::map<std::string, IPlayerProfileData*> m_cache;
     std::map<std::string, Supplier> m_onNoFileToLoad;
+    std::map<std::string, Multicast<IPlayerProfileData&>> m_onLoaded;
     std::map<std::string, Multicast<IPlayerProfileData&>> m_onSave;
 };
+
+// What the game asks of a store of profile records, for each record type T. Those operations are templates over T,
+// so the store meets this rather than deriving from it.
+template <class Store, class T>
+concept IPlayerProfileService =
+    std::derived_from<T, IPlayerProfileData> &&
+    requires(Store& store, T& record, std::function<T()> supply, std::function<void(T&)> action, std::string_view key) {
+        store.template AddNoFileToLoadListener<T>(supply, key);
+        store.template RemoveNoFileToLoadListener<T>(key);
+        store.template AddLoadedListener<T>(&record, action, key);
+        store.template RemoveLoadedListener<T>(&record, key);
+        store.template AddSaveListener<T>(&record, action, key);
+        store.template RemoveSaveListener<T>(&record, key);
+        { store.template Load<T>(key) } -> std::same_as<T&>;
+        { store.Save(record, key, true) } -> std::same_as<bool>;
+    };
 
 } // namespace vx::game

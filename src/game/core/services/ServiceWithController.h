@@ -1,21 +1,21 @@
 #pragma once
 
 #include "engine/base/Describe.h"
-#include "engine/content/Asset.h"
 #include "engine/scene/Component.h"
+#include "game/core/services/IService.h"
 
 namespace vx::game {
 
 class IServiceController {
 public:
     virtual ~IServiceController() = default;
-    virtual void SetService(Service& service) = 0;
+    virtual void SetService(IService& service) = 0;
 };
 
 // A component that acts in the scene on behalf of a service of type T.
 template <class T> class ServiceController : public Component, public IServiceController {
 public:
-    void SetService(Service& service) override { m_service = dynamic_cast<T&>(service); }
+    void SetService(IService& service) override { m_service = dynamic_cast<T&>(service); }
     T& OwningService() const { return *m_service; }
 
 private:
@@ -23,7 +23,7 @@ private:
 };
 
 // A service that needs frames or routines. It owns a T, made on first use on an object that outlives every scene.
-template <class T> class ServiceWithController : public Service {
+template <class T> class ServiceWithController : public IService {
 public:
     T& Controller() { return GetOrCreateController(); }
 

@@ -29,20 +29,28 @@ private:
 // Marks the object that dialogs are placed under.
 class DialogStackRootController : public Component {};
 
-// The open dialogs, the newest on top. A change of scene leaves them open: whoever pushes one pops it.
-class DialogStackService : public Service {
+class IDialogStackService {
 public:
     using PopAction = std::function<void(DialogController&)>;
 
+    virtual ~IDialogStackService() = default;
+    // Opens a dialog of that template on top of the others. Popping it calls `popAction`.
+    virtual DialogController& Push(const GameObject& dialog, PopAction popAction) = 0;
+    // Throws when no dialog is open.
+    virtual void Pop() = 0;
+};
+
+// The open dialogs, the newest on top. A change of scene leaves them open: whoever pushes one pops it.
+class DialogStackService : public Service, public IDialogStackService {
+public:
     static void Describe(TypeBuilder<DialogStackService>& type);
 
-    DialogController& Push(const GameObject& dialog, PopAction popAction = {});
+    DialogController& Push(const GameObject& dialog, PopAction popAction = {}) override;
     // The same for a template held by one of its components; returns that component of the new dialog.
     template <std::derived_from<Component> T> T& Push(const T& dialog, PopAction popAction = {}) {
         return *Push(dialog.Object(), std::move(popAction)).template GetComponent<T>();
     }
-    // Throws when no dialog is open.
-    void Pop();
+    void Pop() override;
 
     bool Empty() const { return m_stack.empty(); }
     // Oldest first.

@@ -17,14 +17,21 @@ public:
     virtual void OnHide() {}
 };
 
-// Keeps the one current screen.
-class ScreenService : public Service {
+class IScreenService {
 public:
     using Callback = std::function<void(ScreenController&)>;
 
+    virtual ~IScreenService() = default;
     // Gives the current screen back to the pool and shows one of that template, or none. `screenReady` is called only
     // when the new screen replaces another.
-    void ChangeScreen(const GameObject* screen, const Callback& screenChanged = {}, const Callback& screenReady = {});
+    virtual void ChangeScreen(const GameObject* screen, const Callback& screenChanged, const Callback& screenReady) = 0;
+};
+
+// Keeps the one current screen.
+class ScreenService : public Service, public IScreenService {
+public:
+    void ChangeScreen(const GameObject* screen, const Callback& screenChanged = {},
+                      const Callback& screenReady = {}) override;
 
     // The same for a template held by one of its components; returns that component of the new screen.
     template <std::derived_from<Component> T> T& ChangeScreen(const T& screen) {

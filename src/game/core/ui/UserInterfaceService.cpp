@@ -99,6 +99,10 @@ void UserInterfaceService::TransitionClose(std::function<void()> closed) {
     TransitionViews().at(TransitionIndex())->Close(std::move(closed));
 }
 
+bool UserInterfaceService::IsScreenCovered() {
+    return std::ranges::any_of(TransitionViews(), [](const auto& view) { return view->IsCovering(); });
+}
+
 Vec3 UserInterfaceService::WorldToCanvasSpace(Vec3 position) {
     const Ref<Camera> camera = Camera::Main();
     return camera ? Vec3((Vec2(camera->WorldToViewport(position)) - 0.5f) * Canvas::ScreenSize(), 0) : Vec3();

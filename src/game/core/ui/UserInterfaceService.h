@@ -58,6 +58,8 @@ public:
     const std::vector<Ref<TransitionViewController>>& TransitionViews();
     void TransitionOpen(std::function<void()> opened = {});
     void TransitionClose(std::function<void()> closed = {});
+    // From a request to cover the screen until it is wholly uncovered again.
+    bool IsScreenCovered();
 
     // All zero while there is no camera. WorldToCanvasSpace is relative to the middle of the canvas, while
     // CanvasSpaceToViewportSpace takes a UI object's Position().

@@ -139,6 +139,12 @@ void CameraPostProfileSwitchController::OnEnable() {
     m_volume->profile = m_volumeProfiles.at(static_cast<std::size_t>(settings.m_graphicPreset));
 }
 
+void CameraSelectionController::Describe(TypeBuilder<CameraSelectionController>& type) {
+    type.Field("m_cameraPresets", &CameraSelectionController::m_cameraPresets)
+        .Field("m_cameraHolder", &CameraSelectionController::m_cameraHolder)
+        .Field("m_currentCamera", &CameraSelectionController::m_currentCamera);
+}
+
 void AutoTriggerImpulseController::Describe(TypeBuilder<AutoTriggerImpulseController>& type) {
     type.Field("m_impulseSource", &AutoTriggerImpulseController::m_impulseSource);
 }

@@ -16,6 +16,7 @@ class VirtualCamera;
 namespace vx::game {
 
 class CameraService;
+class UserInterfaceService;
 class ZoneController;
 class ZoneService;
 
@@ -83,6 +84,21 @@ private:
     std::vector<Ref<PostProcessProfile>> m_volumeProfiles; // one for each preset
     Ref<PostProcessVolume> m_volume;
 };
+
+// A choice among camera rigs, which the game does not offer: every scene has the one rig.
+class CameraSelectionController : public Component {
+public:
+    static void Describe(TypeBuilder<CameraSelectionController>& type);
+
+private:
+    ServiceRef<UserInterfaceService> m_uiService;
+    std::vector<Ref<GameObject>> m_cameraPresets;
+    Ref<GameObject> m_cameraHolder;
+    Ref<GameObject> m_currentCamera;
+};
+
+// Marks the camera that draws a game scene.
+class CameraPlaneController : public Component {};
 
 // Shakes the camera whenever its object is enabled.
 class AutoTriggerImpulseController : public Component {

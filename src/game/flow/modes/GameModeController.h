@@ -38,6 +38,7 @@ public:
     void StartMatch() override { Entity()->Send(StartMatchEvent{}); }
     void Spectate() override;
     const Ref<ActorController>& SpectatedActor() const { return m_spectatedActor; }
+    const Ref<AudioClip>& Music() const { return m_music; }
     void DestroyHud();
     void Terminate();
 

@@ -9,20 +9,28 @@ class Sprite;
 
 namespace vx::game {
 
+class IGameModeDefinition {
+public:
+    virtual ~IGameModeDefinition() = default;
+    virtual const std::string& Name() const = 0;
+    // The identity that a saved run is stored with.
+    virtual std::string_view Key() const = 0;
+    virtual int MinimumPlayers() const = 0;
+    virtual int MaximumPlayers() const = 0;
+};
+
 // A dungeon that the player can pick on the home screen.
-class GameModeDefinition : public Asset {
+class GameModeDefinition : public Asset, public IGameModeDefinition {
 public:
     static void Describe(TypeBuilder<GameModeDefinition>& type);
 
-    // The identity that a saved run is stored with.
-    virtual std::string_view Key() const = 0;
     virtual GameConfiguration DefaultConfiguration() const = 0;
 
-    const std::string& Name() const { return m_displayName; }
+    const std::string& Name() const override { return m_displayName; }
     const std::string& Description() const { return m_description; }
     const Ref<Sprite>& Icon() const { return m_sprite; }
-    int MinimumPlayers() const { return m_minimumPlayers; }
-    int MaximumPlayers() const { return m_maximumPlayers; }
+    int MinimumPlayers() const override { return m_minimumPlayers; }
+    int MaximumPlayers() const override { return m_maximumPlayers; }
     int UnlockLevel() const { return m_unlockLevel; }
 
 private:

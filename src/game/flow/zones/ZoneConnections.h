@@ -56,6 +56,9 @@ private:
     bool m_open = false;
 };
 
+// A door link of its own type, which a scene may place by hand.
+class DoorZoneConnectionController final : public ZoneConnectionController {};
+
 // A door that the players see.
 class IZoneConnection {
 public:

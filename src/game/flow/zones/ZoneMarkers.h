@@ -23,6 +23,9 @@ private:
     void OnDisable() override;
 };
 
+// Marks the collider of an enemy zone, whose filling brings out the enemies.
+class SpawnEnemiesColliderController : public Component {};
+
 // Marks the extent of a room with the collider on its object.
 class RoomBoundsPlaneController : public Component {
 public:

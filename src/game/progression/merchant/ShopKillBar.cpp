@@ -4,9 +4,11 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/actors/ActorController.h"
 #include "game/core/messages/MessageService.h"
 #include "game/core/ui/UserInterfaceService.h"
 #include "game/flow/GameService.h"
+#include "game/flow/features/ZoneGameModeFeature.h"
 #include "game/flow/match/IMatchPlayer.h"
 #include "game/progression/XPData.h"
 #include "game/ui/hud/WidgetMotion.h"
@@ -36,11 +38,6 @@ void ShopKillBar::AttachPlayer(IMatchPlayer& player) {
     m_player = player;
     player.XP.Changed.Add(this, [this](int xp, int) { IncreaseXP(xp); });
     player.ShopKills.Changed.Add(this, [this](int kills, int) { IncreaseStreak(kills); });
-    m_userInterfaceService->MessageService().RegisterListener<Messages::UITransitionMessage>(
-        this, [this](const Messages::UITransitionMessage& message) {
-            if (message.componentName == cue::SHOP_KILL_BAR) SlideIn();
-        });
-
     m_healthBarFrame->SetActive(false);
     Reset();
     // A restored run does not start from nothing.
@@ -51,10 +48,38 @@ void ShopKillBar::AttachPlayer(IMatchPlayer& player) {
 void ShopKillBar::DetachPlayer(IMatchPlayer& player) {
     player.XP.Changed.RemoveAll(this);
     player.ShopKills.Changed.RemoveAll(this);
-    m_userInterfaceService->MessageService().UnregisterListeners(this);
     StopFilling();
     tween::Complete(*m_healthBarFrame);
     m_player = nullptr;
+}
+
+void ShopKillBar::AttachZone(ZoneGameModeFeature& zone) {
+    m_zone = zone;
+    m_userInterfaceService->MessageService().RegisterListener<Messages::UITransitionMessage>(
+        this, [this](const Messages::UITransitionMessage& message) {
+            if (message.componentName == cue::SHOP_KILL_BAR) SlideIn();
+        });
+}
+
+void ShopKillBar::DetachZone(ZoneGameModeFeature&) {
+    m_userInterfaceService->MessageService().UnregisterListeners(this);
+    m_zone = nullptr;
+}
+
+void ShopKillBar::AttachActorHud(ActorController& actor) {
+    m_actor = actor;
+    actor.TeamChanged.Add(this, &ShopKillBar::OnTeamChanged);
+    Reset();
+}
+
+void ShopKillBar::DetachActorHud() {
+    if (!m_actor) return;
+    m_actor->TeamChanged.RemoveAll(this);
+    m_actor = nullptr;
+}
+
+void ShopKillBar::OnTeamChanged(ActorController&, int previousTeam, int currentTeam) {
+    if (previousTeam == NEUTRAL_TEAM || currentTeam == NEUTRAL_TEAM) Object().SetActive(previousTeam == NEUTRAL_TEAM);
 }
 
 void ShopKillBar::IncreaseXP(int newXP) {

@@ -2,6 +2,7 @@
 
 #include "engine/content/Asset.h"
 #include "engine/scene/Component.h"
+#include "game/actors/ActorInterfaces.h"
 #include "game/ui/hud/HudParts.h"
 
 namespace vx {
@@ -13,17 +14,25 @@ class Text;
 namespace vx::game {
 
 class UserInterfaceService;
+class ZoneGameModeFeature;
 
 // The HUD bar that counts kills and fills with the player's experience until the merchant is due. It slides in with
-// the rest of the HUD, or at the first kill, but not in the tutorial, where he never comes.
-class ShopKillBar : public Component, public IMatchPlayerHud {
+// the rest of the HUD, or at the first kill, but not in the tutorial, where he never comes. The rest of the HUD
+// reveals itself while the zones are attached, and so does the bar.
+class ShopKillBar : public Component, public IMatchPlayerHud, public IZoneHud, public IActorHud {
 public:
     static void Describe(TypeBuilder<ShopKillBar>& type);
 
     void AttachPlayer(IMatchPlayer& player) override;
     void DetachPlayer(IMatchPlayer& player) override;
+    void AttachZone(ZoneGameModeFeature& zone) override;
+    void DetachZone(ZoneGameModeFeature& zone) override;
+    // The bar goes with an actor that leaves the teams, and comes back with it.
+    void AttachActorHud(ActorController& actor) override;
+    void DetachActorHud() override;
 
 private:
+    void OnTeamChanged(ActorController& actor, int previousTeam, int currentTeam);
     void IncreaseXP(int newXP);
     void IncreaseStreak(int streak);
     void SlideIn();
@@ -41,6 +50,8 @@ private:
     float m_smallFontSize = 32;
     float m_regularFontSize = 50;
     Ref<IMatchPlayer> m_player;
+    Ref<ZoneGameModeFeature> m_zone;
+    Ref<ActorController> m_actor;
 };
 
 } // namespace vx::game

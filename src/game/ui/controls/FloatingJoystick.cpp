@@ -17,7 +17,8 @@ namespace vx::game {
 constexpr float FADE_OUT_TIME_DELAY = 2;
 constexpr float FADE_OUT_SECONDS = 5;
 constexpr int HINT_ZONE_ID = 1;
-// At rest it lies under the HUD, so that the buttons get their touches first.
+// At rest it lies under the HUD, so that the buttons get their touches first. Held, it is drawn over the HUD, but
+// dialogs lie above it.
 constexpr int IDLE_SORTING_ORDER = -1;
 constexpr int TOUCHED_SORTING_ORDER = 1;
 
@@ -48,12 +49,19 @@ void FloatingJoystick::OnDisable() {
 void FloatingJoystick::SetDefaultUI() {
     m_finger.reset();
     m_inputVector = {};
-    Object().Parent()->GetComponent<Canvas>()->SetSortingOrder(IDLE_SORTING_ORDER);
+    SetHeld(false);
     m_handle->SetAnchoredPosition({});
     m_background->SetAnchoredPosition(m_backgroundOffset);
     m_indicator->SetAnchoredPosition({0, m_indicatorOffset});
     m_indicator->Object().SetLocalRotation({});
     m_indicatorImage->Object().SetActive(false);
+}
+
+// The steering thumb keeps its own touches; every other finger reaches what lies under the stick.
+void FloatingJoystick::SetHeld(bool held) {
+    GameObject& canvas = *Object().Parent();
+    canvas.GetComponent<Canvas>()->SetSortingOrder(held ? TOUCHED_SORTING_ORDER : IDLE_SORTING_ORDER);
+    canvas.GetComponent<CanvasGroup>()->SetCatchesTouches(!held);
 }
 
 void FloatingJoystick::SetShown(bool shown) {
@@ -67,7 +75,7 @@ void FloatingJoystick::OnPointerDown(const PointerEvent& event) {
     ResetFade();
     StopHint();
     SetShown(true);
-    Object().Parent()->GetComponent<Canvas>()->SetSortingOrder(TOUCHED_SORTING_ORDER);
+    SetHeld(true);
     m_indicatorImage->Object().SetActive(true);
     m_background->Object().SetPosition(Vec3(event.position, 0));
     m_indicator->Object().SetPosition(Vec3(event.position, 0));

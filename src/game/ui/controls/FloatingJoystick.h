@@ -17,7 +17,7 @@ struct UITransitionMessage;
 }
 
 // The movement stick. It appears wherever the thumb lands on its rectangle, rests at its idle place otherwise, and
-// fades away once the player has had time to notice it. Its parent has a Canvas.
+// fades away once the player has had time to notice it. Its parent has a Canvas and a CanvasGroup.
 class FloatingJoystick : public Joystick {
 public:
     static void Describe(TypeBuilder<FloatingJoystick>& type);
@@ -37,6 +37,7 @@ private:
     void Update() override;
 
     void SetDefaultUI();
+    void SetHeld(bool held);
     void SetShown(bool shown);
     void ResetFade();
     void PlayHint();

@@ -69,6 +69,8 @@ void SpecialMoveButtonController::FollowActor(ActorController& actor) {
     m_specialMove = actor.SpecialMove();
     if (m_specialMove) m_specialMove->NumUsesChanged.Add(this, &SpecialMoveButtonController::OnNumUsesChanged);
     RefreshImages();
+    // A player who falls during the lesson comes back with a stick of their own, and still has the lesson to learn.
+    if (m_joystickDetachedInFtue) m_gameService->DetachActorJoystickInput();
 }
 
 int SpecialMoveButtonController::UsesLeft() const { return m_specialMove ? m_specialMove->NumUses() : 0; }

@@ -68,10 +68,36 @@ void DungeonListAdapter::Describe(TypeBuilder<DungeonListAdapter>& type) {
         .Field("m_scrollAudioBucket", &DungeonListAdapter::m_scrollAudioBucket);
 }
 
+void DungeonListAdapter::RetrieveDataAndUpdate(int count) {
+    std::vector<DungeonUIModel> items;
+    for (int index = 0; index < count; ++index) items.push_back({TitleOf(index), index});
+    SetItems(std::move(items));
+}
+
+void DungeonListAdapter::SetItems(std::vector<DungeonUIModel> items) {
+    m_data = std::move(items);
+    SetItemCount(Count(m_data));
+}
+
+void DungeonListAdapter::AddItemsAt(int index, std::vector<DungeonUIModel> items) {
+    m_data.insert(m_data.begin() + index, items.begin(), items.end());
+    SetItemCount(Count(m_data));
+}
+
+void DungeonListAdapter::RemoveItemsFrom(int index, int count) {
+    m_data.erase(m_data.begin() + index, m_data.begin() + index + count);
+    SetItemCount(Count(m_data));
+}
+
+void DungeonListAdapter::OnDataRetrieved(std::vector<DungeonUIModel> items) {
+    AddItemsAt(Count(m_data), std::move(items));
+}
+
 void DungeonListAdapter::OnEnable() {
     GetService<MessageService>().RegisterListener(this, &DungeonListAdapter::OnTransitionMessage);
-    // The player may have risen a level, or reset the profile, since the cards were last seen.
-    SetItemCount(CARD_COUNT);
+    // The player may have risen a level, or reset the profile, since the cards were last seen. They are made at
+    // once, so that the carousel is never seen empty.
+    RetrieveDataAndUpdate(CARD_COUNT);
     JumpToItem(Profile().m_dungeonSelectedID);
 }
 
@@ -89,7 +115,8 @@ void DungeonListAdapter::LateUpdate() {
 }
 
 void DungeonListAdapter::FillCell(GameObject& cell, int index) {
-    cell.GetComponent<DungeonListItemViewHolder>()->Initialise(TitleOf(index), DungeonAt(index));
+    const DungeonUIModel& item = m_data.at(index);
+    cell.GetComponent<DungeonListItemViewHolder>()->Initialise(item.title, DungeonAt(item.m_dungeonModelID));
 }
 
 void DungeonListAdapter::OnTransitionMessage(const Messages::UITransitionMessage& message) {
@@ -101,7 +128,7 @@ void DungeonListAdapter::ChangeFocusedItem(int index) {
     m_focusedIndex = index;
     Profile().m_dungeonSelectedID = index;
     PlaySound(m_scrollAudioBucket);
-    m_homeScreenController->SetDungeonName(TitleOf(index));
+    m_homeScreenController->SetDungeonName(HasIndex(m_data, index) ? m_data[index].title : "");
     AdapterItemFocusChanged(index);
     Announce(DUNGEON_CHOSEN);
     SaveProfile();

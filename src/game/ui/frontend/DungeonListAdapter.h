@@ -23,6 +23,12 @@ Ref<GameModeDefinition> SelectedDungeon();
 bool IsUnlocked(const GameModeDefinition& dungeon);
 void ShowUnlockCriteriaDialog(const GameModeDefinition& dungeon);
 
+// What one card of the carousel shows.
+struct DungeonUIModel {
+    std::string title;
+    int m_dungeonModelID = 0; // the index of its dungeon, which may be still to come
+};
+
 // One card of the carousel.
 class DungeonListItemViewHolder : public Component {
 public:
@@ -48,6 +54,15 @@ public:
     static constexpr int CARD_COUNT = 10;
     static void Describe(TypeBuilder<DungeonListAdapter>& type);
 
+    // The cards in their order. Every change below fills the visible cards anew.
+    const std::vector<DungeonUIModel>& Data() const { return m_data; }
+    // A card for each of the first `count` dungeons, whether or not they are there yet.
+    void RetrieveDataAndUpdate(int count);
+    void SetItems(std::vector<DungeonUIModel> items);
+    void AddItemsAt(int index, std::vector<DungeonUIModel> items);
+    void RemoveItemsFrom(int index, int count);
+    void OnDataRetrieved(std::vector<DungeonUIModel> items);
+
     Multicast<int> AdapterItemFocusChanged;
 
 private:
@@ -60,6 +75,7 @@ private:
     void ChangeFocusedItem(int index);
     void SizeCards();
 
+    std::vector<DungeonUIModel> m_data;
     Ref<HomeScreenController> m_homeScreenController;
     AudioClipBucket m_scrollAudioBucket;
     int m_focusedIndex = -1;

@@ -13,6 +13,7 @@
 #include "game/ui/frontend/TopBarController.h"
 #include "game/ui/lobby/AvailableGamesController.h"
 #include "game/ui/lobby/ConnectionScreenController.h"
+#include "game/ui/lobby/HostJoinButtons.h"
 #include "game/ui/lobby/LobbyButtons.h"
 #include "game/ui/settings/ControlSliders.h"
 #include "game/ui/settings/SettingsScreenController.h"
@@ -27,10 +28,11 @@ void RegisterFrontEndTypes(TypeRegistry& types) {
               GameModeMPButtonController, GameModeDefinitionButtonController, GameModeInfoPanelController,
               PlayGameButtonController>();
     types.Add<AdvertsForEnergyPopup, ShopScreenController, GameCompleteScreenController>();
-    types.Add<TitleHolderUIController, TextController, TextAutoSizer, RenderToTextureController,
+    types.Add<TitleHolderUIController, TextController, TextOutputController, TextAutoSizer, RenderToTextureController,
               OpenURLButtonController>();
     types.Add<SettingsScreenController, SettingsRow, ControlSliders, PlayerNameInputField,
               ContactDevelopersButtonController>();
+    types.Add<HostGameButtonController, JoinGameButtonController>();
     types.Add<ConnectionScreenController, JoinOrHostGameDialogController, AvailableGamesController,
               LobbyRoomEntryController, ReadyUpButtonController, PlayerWaitingStatusController>();
 }

@@ -33,6 +33,10 @@ void TextController::Describe(TypeBuilder<TextController>& type) {
 
 void TextController::SetText(std::string text) { m_text->SetText(std::move(text)); }
 
+void TextOutputController::Describe(TypeBuilder<TextOutputController>& type) {
+    type.Field("m_textMesh", &TextOutputController::m_textMesh).Method("OutputLine", &TextOutputController::OutputLine);
+}
+
 void TextAutoSizer::Update() {
     Text& label = *GetComponent<Text>();
     if (label.GetText() == m_cachedText) return;

@@ -29,6 +29,17 @@ private:
     Ref<Text> m_text;
 };
 
+// A label for lines of output, which the game keeps quiet.
+class TextOutputController : public Component {
+public:
+    static void Describe(TypeBuilder<TextOutputController>& type);
+
+    void OutputLine(const std::string& /*text*/) {}
+
+private:
+    Ref<Text> m_textMesh;
+};
+
 // Fits the font of the label on its object anew whenever its text has changed.
 class TextAutoSizer : public Component {
     void Update() override;

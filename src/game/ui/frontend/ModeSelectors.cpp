@@ -46,7 +46,8 @@ void GameModeButtonController::Awake() {
 
 void GameModeButtonController::Refresh() {
     const auto dungeon = SelectedDungeon();
-    m_holder->SetActive(dungeon && dungeon->MinimumPlayers() <= Players() && Players() <= dungeon->MaximumPlayers());
+    m_holder->SetActive(dungeon &&
+                        IsWithinPlayerRange(Players() - 1, dungeon->MinimumPlayers(), dungeon->MaximumPlayers()));
     m_selectedImage->SetEnabled(Profile().m_gameMode == m_gameMode);
 }
 

@@ -32,6 +32,10 @@ public:
     static void Describe(TypeBuilder<GameModeButtonController>& type);
 
     void GameModeButtonPress();
+    // Whether the dungeon is for as many players as the player count with this index stands for.
+    static bool IsWithinPlayerRange(int index, int minimum, int maximum) {
+        return minimum <= index + 1 && index + 1 <= maximum;
+    }
 
 private:
     void Awake() override;

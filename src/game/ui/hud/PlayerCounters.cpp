@@ -4,6 +4,7 @@
 #include "engine/scene/Time.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Text.h"
+#include "game/actors/ActorController.h"
 #include "game/core/messages/MessageService.h"
 #include "game/core/profile/MatchProfileData.h"
 #include "game/core/profile/PlayerProfileData.h"
@@ -59,11 +60,19 @@ void HUDLivesController::AttachPlayer(IMatchPlayer& player) {
     SlideIn(Object(), ScreenEdge::Right, LIVES_SLIDE_DELAY);
     if (!GetService<GameService>().PlayerProfile().m_ftueCompleted) return SetLives(UNLIMITED_LIVES);
     SetLives(player.Lives);
-    player.Lives.Changed.Add(this, [this](int lives, int) { SetLives(lives); });
+    // A death spends its life at once, while the continue dialog still offers it: the heart agrees with the dialog, and
+    // drops when the player goes on.
+    player.Lives.Changed.Add(this, [this](int lives, int) {
+        if (m_player->Actor() && m_player->Actor()->IsAlive()) SetLives(lives);
+    });
+    player.ActorCreated.Add(this, [this](ActorController&) { SetLives(m_player->Lives); });
 }
 
 void HUDLivesController::DetachPlayer() {
-    if (m_player) m_player->Lives.Changed.RemoveAll(this);
+    if (m_player) {
+        m_player->Lives.Changed.RemoveAll(this);
+        m_player->ActorCreated.RemoveAll(this);
+    }
     m_player = nullptr;
 }
 

@@ -1,40 +1,14 @@
 #include "game/ui/lobby/LobbyButtons.h"
 
-#include "engine/audio/AudioClip.h"
 #include "engine/base/Describe.h"
 #include "engine/replication/Network.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
-#include "game/flow/modes/GameModeDefinition.h"
 #include "game/flow/modes/IGameMode.h"
 #include "game/network/NetworkService.h"
-#include "game/ui/frontend/DungeonListAdapter.h"
 #include "game/ui/frontend/MenuTools.h"
-#include "game/ui/lobby/ConnectionScreenController.h"
 
 namespace vx::game {
-
-void JoinOrHostGameDialogController::Describe(TypeBuilder<JoinOrHostGameDialogController>& type) {
-    type.Base<DialogController>()
-        .Field("m_connectionScreenPrefab", &JoinOrHostGameDialogController::m_connectionScreenPrefab)
-        .Field("m_availableGamesScreen", &JoinOrHostGameDialogController::m_availableGamesScreen)
-        .Field("m_buttonPressedAudioClip", &JoinOrHostGameDialogController::m_buttonPressedAudioClip)
-        .Method("OnHostPressed", &JoinOrHostGameDialogController::OnHostPressed)
-        .Method("OnJoinPressed", &JoinOrHostGameDialogController::OnJoinPressed);
-}
-
-void JoinOrHostGameDialogController::OnHostPressed() {
-    PlaySound(m_buttonPressedAudioClip);
-    // The carousel may have glided on behind the dialog.
-    const auto dungeon = SelectedDungeon();
-    if (!dungeon || !IsUnlocked(*dungeon)) return Close();
-    ConnectionScreenController::OpenAsHost(*m_connectionScreenPrefab, *dungeon);
-}
-
-void JoinOrHostGameDialogController::OnJoinPressed() {
-    PlaySound(m_buttonPressedAudioClip);
-    GetService<DialogStackService>().Push(*m_availableGamesScreen);
-}
 
 void ReadyUpButtonController::Describe(TypeBuilder<ReadyUpButtonController>& type) {
     type.Field("m_button", &ReadyUpButtonController::m_button)

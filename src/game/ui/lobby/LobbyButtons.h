@@ -8,22 +8,11 @@ class Text;
 
 namespace vx::game {
 
-class ConnectionScreenController;
 class IGameMode;
 
-// Asks whether to host the selected dungeon or to look for a game.
-class JoinOrHostGameDialogController : public DialogController {
-public:
-    static void Describe(TypeBuilder<JoinOrHostGameDialogController>& type);
-
-    void OnHostPressed();
-    void OnJoinPressed();
-
-private:
-    Ref<ConnectionScreenController> m_connectionScreenPrefab;
-    Ref<GameObject> m_availableGamesScreen;
-    Ref<AudioClip> m_buttonPressedAudioClip;
-};
+// Asks whether to host the selected dungeon or to look for a game, with a HostGameButtonController and a
+// JoinGameButtonController.
+class JoinOrHostGameDialogController : public DialogController {};
 
 // Lets the host of a multiplayer game start the run with the players who are there, rather than wait for a full team.
 // It shows only on the host, once a game mode is attached, and until the run is under way.
