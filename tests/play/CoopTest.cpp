@@ -1,5 +1,6 @@
 #include "play/DriverProcess.h"
 #include "play/PlayTest.h"
+#include "support/SilentLink.h"
 
 namespace vx::game {
 namespace {
@@ -26,20 +27,30 @@ protected:
     explicit TeamTest(std::string_view teamButton, int size) : m_teamButton(teamButton), peers(size) {}
 
     void Meet(std::vector<std::string> arguments = {"--realtime=6"}) {
+        Host(arguments);
+        for (std::size_t i = 1; i < peers.size(); ++i) Join(peers[i], arguments);
+    }
+
+    // Leaves the host's address as the last argument.
+    void Host(std::vector<std::string>& arguments) {
         arguments.insert(arguments.end(), {"--port", "0", "--find-hosts", "127.0.0.1:9"});
         OpenLobby(peers[0], arguments);
         Tap(peers[0], "HostButton");
         ASSERT_TRUE(Play(
             20, [&] { return peers[0].IsAt(DUNGEON); }, "step 0.5"));
         arguments.back() = fmt::format("127.0.0.1:{}", peers[0].State()["port"].Integer());
-        for (std::size_t i = 1; i < peers.size(); ++i) {
-            Peer& guest = peers[i];
-            OpenLobby(guest, arguments);
-            Tap(guest, "JoinButton");
-            Tap(guest, "SessionEntry");
-            ASSERT_TRUE(Play(
-                60, [&] { return guest.IsAt(DUNGEON); }, "step 0.5"));
-        }
+    }
+
+    void Join(Peer& guest, const std::vector<std::string>& arguments) {
+        OpenLobby(guest, arguments);
+        EnterSession(guest);
+    }
+
+    void EnterSession(Peer& guest) {
+        Tap(guest, "JoinButton");
+        Tap(guest, "SessionEntry");
+        ASSERT_TRUE(Play(
+            60, [&] { return guest.IsAt(DUNGEON); }, "step 0.5"));
     }
 
     void OpenLobby(Peer& peer, const std::vector<std::string>& arguments) {
@@ -100,6 +111,24 @@ protected:
         }
     }
 
+    // Each in its own game, with nobody else's actors, where the host left it.
+    void ExpectGuestsToGoOnAlone(std::int64_t zone) {
+        const auto isAlone = [](Peer* peer) {
+            const Node state = peer->State();
+            const auto isOwned = [](const Node& actor) { return actor["owned"].Bool(); };
+            const std::vector<Node> actors = state["actors"].Items();
+            return !actors.empty() && std::ranges::all_of(actors, isOwned) && !state["covered"].Bool();
+        };
+        ASSERT_TRUE(Play(
+            120, [&] { return std::ranges::all_of(Living(), isAlone); }, "step 0.5"));
+        for (Peer* guest : Living()) {
+            const Node state = guest->State();
+            EXPECT_EQ(state["scene"].Text(), DUNGEON);
+            EXPECT_EQ(state["zone"].Integer(), zone);
+            EXPECT_EQ(state["timeScale"].Number(), 1);
+        }
+    }
+
     void TearDown() override {
         for (Peer* peer : Living()) EXPECT_EQ(peer->State()["errors"].Integer(), 0);
     }
@@ -132,6 +161,19 @@ TEST_F(PairTest, APairFinishesADungeonForThreeOnceTheHostStarts) {
     ExpectAllToWinAndBank();
 }
 
+// Links that never say hello, and stay just busy enough not to time out, would take every place the host has.
+TEST_F(PairTest, SixteenSilentLinksDoNotKeepAPlayerOut) {
+    std::vector<std::string> arguments{"--realtime=6"};
+    Host(arguments);
+    OpenLobby(peers[1], arguments);
+    const SilentCrowd silent(*Endpoint::Parse(arguments.back()), MAX_LINKS);
+    ASSERT_TRUE(Play(
+        10, [&] { return silent.AreAllLinked(); }, "step 0.5"));
+    EnterSession(peers[1]);
+    EXPECT_TRUE(Play(
+        10, [&] { return peers[0].Shows("2 / 3 PLAYERS JOINED"); }, "step 0.5"));
+}
+
 // Long: run by hand with --gtest_also_run_disabled_tests.
 TEST_F(PairTest, DISABLED_APairFinishesOverABadLink) {
     MeetAndStart({"--realtime=3", "--loss", "10", "--delay", "100"});
@@ -155,21 +197,20 @@ TEST_F(TrioTest, WhenTheHostIsKilledEachGuestGoesOnAloneInTheSameZone) {
         2, [] { return false; }, "step 0.5");
     const std::int64_t zone = peers[1].State()["zone"].Integer();
     peers[0].game->Kill();
+    ExpectGuestsToGoOnAlone(zone);
+}
 
-    const auto isAlone = [](Peer* peer) {
-        const Node state = peer->State();
-        const auto isOwned = [](const Node& actor) { return actor["owned"].Bool(); };
-        const std::vector<Node> actors = state["actors"].Items();
-        return !actors.empty() && std::ranges::all_of(actors, isOwned) && !state["covered"].Bool();
-    };
+TEST_F(TrioTest, AHostWhoQuitsMidRunLeavesWithoutAnErrorAndItsGuestsGoOnAlone) {
+    Meet();
+    PlayToZone(2);
+    const std::int64_t zone = peers[1].State()["zone"].Integer();
+    for (const char* button : {"PauseButton", "QuitButton", "ConfirmQuitButton"}) Tap(peers[0], button);
+    // It does not keep the others waiting on enemies that no longer think.
     ASSERT_TRUE(Play(
-        120, [&] { return std::ranges::all_of(Living(), isAlone); }, "step 0.5"));
-    for (Peer* guest : Living()) {
-        const Node state = guest->State();
-        EXPECT_EQ(state["scene"].Text(), DUNGEON);
-        EXPECT_EQ(state["zone"].Integer(), zone);
-        EXPECT_EQ(state["timeScale"].Number(), 1);
-    }
+        6, [&] { return peers[0].IsAt("Home"); }, "step 0.5"));
+    EXPECT_EQ(peers[0].State()["errors"].Integer(), 0);
+    peers[0].game->Kill();
+    ExpectGuestsToGoOnAlone(zone);
 }
 
 TEST_F(TrioTest, WhenAGuestIsKilledWithTheKeyTheOthersFinish) {

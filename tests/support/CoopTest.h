@@ -47,7 +47,12 @@ protected:
     bool Play(
         double seconds, const std::function<bool()>& condition = [] { return false; }) {
         World& asked = World::Current();
+        auto nextFrame = std::chrono::steady_clock::now();
         for (double time = 0; time < seconds && !condition(); time += Time::FIXED_STEP) {
+            if (pace > 0) {
+                std::this_thread::sleep_until(nextFrame);
+                nextFrame += std::chrono::nanoseconds(static_cast<long>(Time::FIXED_STEP / pace * 1e9));
+            }
             if (!driver->HasQuit()) driver->StepFrame();
             for (Guest& guest : guests) {
                 if (!guest.game->HasQuit()) guest.game->StepFrame();
@@ -76,6 +81,8 @@ protected:
 
     std::string dungeon = DUNGEON; // in place of the scene's own zones, when the scene is SCENE
     std::string scene = SCENE;
+    // Seconds of game to one of the clock, which a lossy link needs; 0 is as fast as it goes.
+    double pace = 0;
     std::deque<Guest> guests;
 };
 

@@ -28,6 +28,7 @@ ColliderTree::~ColliderTree() = default;
 
 Proxy& ColliderTree::Add(Collider& collider) {
     Proxy& proxy = *m_proxies.emplace_back(std::make_unique<Proxy>());
+    proxy.place = m_proxies.size() - 1;
     proxy.collider = &collider;
     proxy.serial = ++m_lastSerial;
     MarkStale(proxy);
@@ -39,7 +40,21 @@ void ColliderTree::Remove(Proxy& proxy) {
         m_layers[proxy.layer].tree.remove(proxy.leaf);
         if (!proxy.trigger) Changed(proxy.layer, proxy.bounds);
     }
-    m_proxies.erase(std::ranges::lower_bound(m_proxies, proxy.serial, {}, &Proxy::serial));
+    // A gap, rather than shifting every later proxy. Closing up costs as much as the proxies that are left, so it
+    // waits until there are as many gaps, or until someone looks.
+    m_proxies[proxy.place].reset();
+    if (++m_gaps > m_proxies.size() / 2) CloseGaps();
+}
+
+const std::vector<std::unique_ptr<Proxy>>& ColliderTree::Proxies() {
+    CloseGaps();
+    return m_proxies;
+}
+
+void ColliderTree::CloseGaps() {
+    if (std::exchange(m_gaps, 0) == 0) return;
+    std::erase(m_proxies, nullptr);
+    for (std::size_t place = 0; place < m_proxies.size(); ++place) m_proxies[place]->place = place;
 }
 
 void ColliderTree::MarkStale(Proxy& proxy) {
@@ -116,17 +131,52 @@ const ColliderTree::Found& ColliderTree::Within(const Bounds& bounds, CastFilter
     return Find(filter, [wanted = VolumeOf(bounds)](const btDbvtVolume& volume) { return Intersect(volume, wanted); });
 }
 
+namespace {
+
+// A box that moves along a line, and the distance at which it first overlaps other boxes.
+class MovingBox {
+public:
+    MovingBox(const Bounds& bounds, Vec3 direction, float distance)
+        : m_from(ToBullet(bounds.Center())),
+          m_reach(ToBullet(bounds.Size() / 2.0f)),
+          m_inverse(ToBullet(clamp(1.0f / direction, -BT_LARGE_FLOAT, BT_LARGE_FLOAT))),
+          m_backwards{m_inverse.x() < 0, m_inverse.y() < 0, m_inverse.z() < 0},
+          m_distance(distance) {}
+
+    std::optional<float> Entry(const btVector3& min, const btVector3& max) const {
+        const btVector3 corners[] = {min - m_reach, max + m_reach};
+        float entry = 0;
+        if (!btRayAabb2(m_from, m_inverse, m_backwards, corners, entry, 0, m_distance)) return std::nullopt;
+        return entry;
+    }
+
+private:
+    btVector3 m_from;
+    btVector3 m_reach;
+    btVector3 m_inverse;
+    unsigned m_backwards[3];
+    float m_distance;
+};
+
+} // namespace
+
 const ColliderTree::Found& ColliderTree::Along(const Bounds& bounds, Vec3 direction, float distance,
                                                CastFilter filter) {
-    const btVector3 from = ToBullet(bounds.Center());
-    const btVector3 reach = ToBullet(bounds.Size() / 2.0f);
-    const btVector3 inverse = ToBullet(clamp(1.0f / direction, -BT_LARGE_FLOAT, BT_LARGE_FLOAT));
-    const unsigned backwards[] = {inverse.x() < 0, inverse.y() < 0, inverse.z() < 0};
-    return Find(filter, [&](const btDbvtVolume& volume) {
-        const btVector3 corners[] = {volume.Mins() - reach, volume.Maxs() + reach};
-        float entry = 0;
-        return btRayAabb2(from, inverse, backwards, corners, entry, 0, distance);
-    });
+    const MovingBox moving(bounds, direction, distance);
+    return Find(filter,
+                [&](const btDbvtVolume& volume) { return moving.Entry(volume.Mins(), volume.Maxs()).has_value(); });
+}
+
+const ColliderTree::FoundAhead& ColliderTree::Ahead(const Bounds& bounds, Vec3 direction, float distance,
+                                                    CastFilter filter) {
+    const MovingBox moving(bounds, direction, distance);
+    m_foundAhead.clear();
+    for (Proxy* proxy : Along(bounds, direction, distance, filter)) {
+        const auto entry = moving.Entry(ToBullet(proxy->bounds.min), ToBullet(proxy->bounds.max));
+        if (entry) m_foundAhead.emplace_back(*entry, proxy);
+    }
+    std::ranges::stable_sort(m_foundAhead, {}, &FoundAhead::value_type::first);
+    return m_foundAhead;
 }
 
 } // namespace vx

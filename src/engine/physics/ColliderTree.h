@@ -16,6 +16,7 @@ struct Proxy : Tracked {
     Collider* collider = nullptr; // which removes its proxy before it goes
     Ref<RigidBody> body;
     std::uint64_t serial = 0; // rises with every enabling; orders everything, so that a run repeats
+    std::size_t place = 0;    // in the tree's list
     Solid solid;
     Bounds bounds;
     int layer = 0;
@@ -29,6 +30,7 @@ struct Proxy : Tracked {
 class ColliderTree final : public System {
 public:
     using Found = std::vector<Proxy*>;
+    using FoundAhead = std::vector<std::pair<float, Proxy*>>;
 
     ColliderTree();
     ~ColliderTree() override;
@@ -41,11 +43,14 @@ public:
     void Balance();
 
     // Oldest first.
-    const std::vector<std::unique_ptr<Proxy>>& Proxies() const { return m_proxies; }
+    const std::vector<std::unique_ptr<Proxy>>& Proxies();
     // The detectable colliders that may lie within `bounds`, or along its way; oldest first, and valid until the next
     // search.
     const Found& Within(const Bounds& bounds, CastFilter filter);
     const Found& Along(const Bounds& bounds, Vec3 direction, float distance, CastFilter filter);
+    // The same, each with the distance at which the box reaches its bounds (negative when it starts inside them), in
+    // that order and then oldest first.
+    const FoundAhead& Ahead(const Bounds& bounds, Vec3 direction, float distance, CastFilter filter);
 
     physics::ColliderChanges Changed;
 
@@ -53,13 +58,16 @@ private:
     struct LayerTree;
 
     void Place(Proxy& proxy);
+    void CloseGaps();
     template <class Reaches> const Found& Find(CastFilter filter, Reaches reaches);
 
     std::vector<LayerTree> m_layers;
-    std::vector<std::unique_ptr<Proxy>> m_proxies;
+    std::vector<std::unique_ptr<Proxy>> m_proxies; // with gaps where some were removed since the last look
+    std::size_t m_gaps = 0;
     std::vector<Ref<Proxy>> m_stale;
     std::vector<const btDbvtNode*> m_unvisited;
     Found m_found;
+    FoundAhead m_foundAhead;
     std::uint64_t m_lastSerial = 0;
 };
 

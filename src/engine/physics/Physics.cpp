@@ -26,13 +26,36 @@ namespace physics {
 
 Vec3 Gravity() { return GetService<PhysicsSettings>().Gravity(); }
 
-std::optional<CastHit> Cast(const Solid& shape, Vec3 direction, float maxDistance, CastFilter filter) {
-    const std::vector<CastHit> hits = CastAll(shape, direction, maxDistance, filter);
-    return hits.empty() ? std::nullopt : std::optional(hits.front());
+namespace {
+
+constexpr float FARTHEST = 10000;
+
+} // namespace
+
+std::optional<CastHit> Cast(const Solid& shape, Vec3 direction, float maxDistance, CastFilter filter,
+                            const Stops& stops) {
+    direction = Normalized(direction);
+    maxDistance = std::min(maxDistance, FARTHEST);
+
+    // Candidates come in the order in which the cast reaches their bounds, so the first hit ends the search as soon as
+    // the next candidate lies beyond it. Of equally near hits the oldest collider's wins, as in CastAll.
+    std::optional<CastHit> nearest;
+    std::uint64_t nearestSerial = 0;
+    for (const auto& [entry, proxy] :
+         World::Get<ColliderTree>().Ahead(shape.Enclosure(), direction, maxDistance, filter)) {
+        if (nearest && entry > nearest->distance) break;
+        if (stops && !stops(*proxy->collider)) continue;
+        const auto impact = Sweep(shape, direction, maxDistance, proxy->solid);
+        if (!impact ||
+            (nearest && std::pair(impact->distance, proxy->serial) >= std::pair(nearest->distance, nearestSerial)))
+            continue;
+        nearest = CastHit{proxy->collider, impact->distance, impact->gap.point, impact->gap.normal};
+        nearestSerial = proxy->serial;
+    }
+    return nearest;
 }
 
 std::vector<CastHit> CastAll(const Solid& shape, Vec3 direction, float maxDistance, CastFilter filter) {
-    constexpr float FARTHEST = 10000;
     direction = Normalized(direction);
     maxDistance = std::min(maxDistance, FARTHEST);
 

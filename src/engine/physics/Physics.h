@@ -4,6 +4,7 @@
 #include "engine/physics/Solid.h"
 #include "engine/scene/Layers.h"
 
+#include <functional>
 #include <map>
 
 namespace vx {
@@ -50,8 +51,12 @@ namespace physics {
 
 Vec3 Gravity();
 
-// The nearest hit.
-std::optional<CastHit> Cast(const Solid& shape, Vec3 direction, float maxDistance, CastFilter filter = {});
+// Says whether a collider stops a cast; the others let it through.
+using Stops = std::function<bool(const Collider&)>;
+
+// The nearest hit, on any collider or only on those that `stops` accepts. Nothing beyond it is swept.
+std::optional<CastHit> Cast(const Solid& shape, Vec3 direction, float maxDistance, CastFilter filter = {},
+                            const Stops& stops = {});
 // Every hit, nearest first.
 std::vector<CastHit> CastAll(const Solid& shape, Vec3 direction, float maxDistance, CastFilter filter = {});
 inline std::optional<CastHit> CastRay(const Ray& ray, float maxDistance, CastFilter filter = {}) {

@@ -36,6 +36,7 @@ public:
 
 private:
     friend class BodyMover;
+    friend class Simulation;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -48,6 +49,7 @@ private:
     float m_bounciness = 0;
     Vec3 m_velocity;
     float m_restingSeconds = 0;
+    int m_place = -1; // in the simulation's list, while it is enabled
 };
 
 } // namespace vx

@@ -2,35 +2,72 @@
 
 #include "engine/scene/Time.h"
 
+#include <numeric>
+
 namespace vx {
 namespace {
 
 bool IsScenery(const Proxy& proxy) { return !proxy.trigger && !proxy.body && proxy.solid.radius == 0; }
-const RigidBody* BodyOf(const Proxy* proxy) { return proxy->body; }
+bool IsMovedSolid(const Proxy& proxy) { return proxy.HasFreeBody() && !proxy.trigger && proxy.IsDetectable(); }
 
 } // namespace
 
 Simulation::Simulation() { World::On(Phase::Physics).Add(this, &Simulation::Step); }
 
+void Simulation::Add(RigidBody& body) {
+    body.m_place = static_cast<int>(m_bodies.size());
+    m_bodies.emplace_back(body);
+}
+
+// Leaves a gap rather than shifting every later body.
+void Simulation::Remove(RigidBody& body) {
+    if (body.m_place < 0) return;
+    m_bodies[body.m_place] = nullptr;
+    body.m_place = -1;
+    ++m_gaps;
+}
+
 void Simulation::Step() {
     m_tree.Balance();
+    CloseGaps();
     MoveBodies();
     FindTriggerContacts();
     m_contacts.Report();
 }
 
-void Simulation::MoveBodies() {
-    // Addresses only group these by body; nothing happens in their order.
-    std::vector<Proxy*> solids;
-    for (const auto& proxy : m_tree.Proxies()) {
-        if (proxy->HasFreeBody() && !proxy->trigger && proxy->IsDetectable()) solids.push_back(proxy.get());
-    }
-    std::ranges::stable_sort(solids, {}, BodyOf);
+void Simulation::CloseGaps() {
+    if (std::exchange(m_gaps, 0) == 0) return;
+    EraseEmpty(m_bodies);
+    for (std::size_t place = 0; place < m_bodies.size(); ++place) m_bodies[place]->m_place = static_cast<int>(place);
+}
 
-    for (const Ref<RigidBody>& body : m_bodies) {
-        if (body->IsKinematic()) continue;
-        m_mover.Move(*body, std::ranges::equal_range(solids, body.Get(), {}, BodyOf), *m_settings, Time::Delta());
+void Simulation::MoveBodies() {
+    GatherSolids();
+    for (std::size_t place = 0; place < m_bodies.size(); ++place) {
+        RigidBody& body = *m_bodies[place];
+        if (body.IsKinematic()) continue;
+        const std::span solids(m_solids.begin() + m_firstSolid[place], m_solids.begin() + m_firstSolid[place + 1]);
+        m_mover.Move(body, solids, *m_settings, Time::Delta());
         m_tree.Refresh();
+    }
+}
+
+// Counts each body's solids, then files them in one pass: no sorting, and each body's stay oldest first.
+void Simulation::GatherSolids() {
+    const auto placeOf = [this](const Proxy& proxy) -> int {
+        if (!IsMovedSolid(proxy)) return -1;
+        const int place = proxy.body->m_place;
+        return place >= 0 && m_bodies[place] == proxy.body.Get() ? place : -1;
+    };
+    m_firstSolid.assign(m_bodies.size() + 1, 0);
+    for (const auto& proxy : m_tree.Proxies()) {
+        if (const int place = placeOf(*proxy); place >= 0) ++m_firstSolid[place + 1];
+    }
+    std::partial_sum(m_firstSolid.begin(), m_firstSolid.end(), m_firstSolid.begin());
+    m_solids.resize(m_firstSolid.back());
+    std::vector<std::size_t> next(m_firstSolid.begin(), m_firstSolid.end() - 1);
+    for (const auto& proxy : m_tree.Proxies()) {
+        if (const int place = placeOf(*proxy); place >= 0) m_solids[next[place]++] = proxy.get();
     }
 }
 

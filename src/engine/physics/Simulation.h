@@ -10,19 +10,24 @@ public:
     Simulation();
 
     ColliderTree& Tree() const { return m_tree; }
-    void Add(RigidBody& body) { m_bodies.emplace_back(body); }
-    void Remove(RigidBody& body) { std::erase(m_bodies, &body); }
+    void Add(RigidBody& body);
+    void Remove(RigidBody& body);
 
 private:
     void Step();
+    void CloseGaps();
     void MoveBodies();
+    void GatherSolids();
     void FindTriggerContacts();
 
     ServiceRef<PhysicsSettings> m_settings;
     ColliderTree& m_tree = World::Get<ColliderTree>();
     ContactTracker m_contacts;
     BodyMover m_mover{m_tree, m_contacts};
-    std::vector<Ref<RigidBody>> m_bodies;
+    std::vector<Ref<RigidBody>> m_bodies; // in the order they were enabled, with gaps where some were disabled since
+    int m_gaps = 0;
+    std::vector<Proxy*> m_solids;          // of the free bodies, by body and oldest first
+    std::vector<std::size_t> m_firstSolid; // of each body in m_solids, and the end
 };
 
 } // namespace vx

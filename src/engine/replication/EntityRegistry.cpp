@@ -9,8 +9,18 @@ EntityRegistry::Entry* EntityRegistry::Find(EntityId id) {
     return found != m_entries.end() && found->second.entity ? &found->second : nullptr;
 }
 
+std::vector<EntityId> EntityRegistry::Ids() const {
+    std::vector<EntityId> ids;
+    ids.reserve(m_entries.size());
+    for (const Placed& placed : m_order) {
+        if (placed.entry) ids.push_back(placed.id);
+    }
+    return ids;
+}
+
 int EntityRegistry::CountOwnedBy(PeerId owner) const {
-    return static_cast<int>(std::ranges::count(m_ids, owner, OwnerOf));
+    return static_cast<int>(std::ranges::count_if(
+        m_order, [owner](const Placed& placed) { return placed.entry && OwnerOf(placed.id) == owner; }));
 }
 
 EntityRegistry::Entry& EntityRegistry::Add(NetworkEntity& entity, EntityId id, bool isOwner, int templateId,
@@ -24,8 +34,10 @@ EntityRegistry::Entry& EntityRegistry::Add(NetworkEntity& entity, EntityId id, b
     entity.m_detachToken = {};
     CollectBehaviours(entity);
 
-    m_ids.push_back(id);
-    return m_entries[id] = {entity, entity.m_state.get(), &stateType, templateId};
+    Forget(id);
+    Entry& entry = m_entries[id] = {entity, entity.m_state.get(), &stateType, templateId, {}, m_order.size()};
+    m_order.push_back({id, &entry});
+    return entry;
 }
 
 void EntityRegistry::CollectBehaviours(NetworkEntity& entity) {
@@ -37,9 +49,12 @@ void EntityRegistry::CollectBehaviours(NetworkEntity& entity) {
 }
 
 void EntityRegistry::CallBehaviours(EntityId id, void (EntityBehaviour::*callback)(), bool enabledOnly) {
-    const Entry* const entry = Find(id);
-    if (!entry) return;
-    const Ref<NetworkEntity> entity = entry->entity;
+    if (const Entry* const entry = Find(id)) CallBehaviours(id, *entry, callback, enabledOnly);
+}
+
+void EntityRegistry::CallBehaviours(EntityId id, const Entry& entry, void (EntityBehaviour::*callback)(),
+                                    bool enabledOnly) {
+    const Ref<NetworkEntity> entity = entry.entity;
     for (std::size_t i = 0; entity && entity->m_id == id && i < entity->m_behaviours.size(); ++i) {
         EntityBehaviour* const behaviour = entity->m_behaviours[i];
         if (!behaviour || (enabledOnly && !behaviour->IsActiveAndEnabled())) continue;
@@ -68,9 +83,26 @@ Ref<NetworkEntity> EntityRegistry::Detach(EntityId id, Token detachToken) {
         entity->m_state->Mute();
         entity->m_id = 0;
     }
-    m_entries.erase(id);
-    std::erase(m_ids, id);
+    Forget(id);
     return entity;
+}
+
+// Leaves a gap in the order rather than shifting every later entity.
+void EntityRegistry::Forget(EntityId id) {
+    const auto found = m_entries.find(id);
+    if (found == m_entries.end()) return;
+    m_order[found->second.place].entry = nullptr;
+    ++m_gaps;
+    m_entries.erase(found);
+    CloseGaps();
+}
+
+// Closing up costs as much as the entities that are left, so it waits until there are as many gaps.
+void EntityRegistry::CloseGaps() {
+    if (m_visitors > 0 || m_gaps <= m_entries.size()) return;
+    std::erase_if(m_order, [](const Placed& placed) { return !placed.entry; });
+    for (std::size_t place = 0; place < m_order.size(); ++place) m_order[place].entry->place = place;
+    m_gaps = 0;
 }
 
 void EntityRegistry::Destroy(EntityId id, Token detachToken) {
@@ -91,7 +123,7 @@ std::vector<Ref<Component>> EntityRegistry::ListenersOf(EntityId id) {
 
 void EntityRegistry::SimulateOwned() {
     ForEach([this](EntityId id, const Entry& entry) {
-        if (entry.entity->IsOwner()) CallBehaviours(id, &EntityBehaviour::SimulateOwner, true);
+        if (entry.entity->IsOwner()) CallBehaviours(id, entry, &EntityBehaviour::SimulateOwner, true);
     });
 }
 

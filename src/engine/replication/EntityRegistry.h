@@ -22,14 +22,17 @@ public:
         EntityState* state; // the entity's own
         const Protocol::StateType* stateType;
         int templateId;
-        Bytes attachToken; // as it first travelled, for those who join later
+        Bytes attachToken;     // as it first travelled, for those who join later
+        std::size_t place = 0; // in the order of coming
     };
 
     EntityRegistry(const Protocol& protocol, IPrefabPool& pool) : m_protocol(protocol), m_pool(pool) {}
 
     Entry* Find(EntityId id);
     // Oldest first.
-    const std::vector<EntityId>& Ids() const { return m_ids; }
+    std::vector<EntityId> Ids() const;
+    bool Has(EntityId id) const { return m_entries.contains(id); }
+    int Count() const { return static_cast<int>(m_entries.size()); }
     int CountOwnedBy(PeerId owner) const;
 
     // Gives the entity its id and a cleared state. Nobody is told before Attach.
@@ -46,19 +49,39 @@ public:
 
     // Visits the entities that are attached now and still are when their turn comes.
     template <class Visitor> void ForEach(Visitor&& visit) {
-        for (const EntityId id : std::vector(m_ids)) {
-            if (Entry* const entry = Find(id)) visit(id, *entry);
+        CloseGaps();
+        const Visiting visiting(m_visitors);
+        for (std::size_t place = 0, end = m_order.size(); place < end; ++place) {
+            const Placed placed = m_order[place];
+            if (placed.entry && placed.entry->entity) visit(placed.id, *placed.entry);
         }
     }
 
 private:
+    // One entity in the order of coming, or the gap that it left.
+    struct Placed {
+        EntityId id;
+        Entry* entry;
+    };
+    // Places stay put while anyone visits.
+    struct Visiting {
+        explicit Visiting(int& visitors) : visitors(++visitors) {}
+        ~Visiting() { --visitors; }
+        int& visitors;
+    };
+
     static void CollectBehaviours(NetworkEntity& entity);
     void CallBehaviours(EntityId id, void (EntityBehaviour::*callback)(), bool enabledOnly = false);
+    void CallBehaviours(EntityId id, const Entry& entry, void (EntityBehaviour::*callback)(), bool enabledOnly);
+    void Forget(EntityId id);
+    void CloseGaps();
 
     const Protocol& m_protocol;
     Ref<IPrefabPool> m_pool;
-    std::unordered_map<EntityId, Entry> m_entries;
-    std::vector<EntityId> m_ids;
+    std::unordered_map<EntityId, Entry> m_entries; // whose places never move
+    std::vector<Placed> m_order;
+    std::size_t m_gaps = 0;
+    int m_visitors = 0;
     std::vector<EntityId> m_detaching;
 };
 

@@ -7,6 +7,9 @@
 namespace vx {
 namespace {
 
+// Enough for a hello to get through a poor link.
+constexpr auto WELCOME_LIMIT = std::chrono::seconds(3);
+
 // Not from the game's seeded generator: two hosts may well share a seed.
 std::string NewSessionId() {
     std::random_device random;
@@ -50,13 +53,31 @@ void HostPeer::OnLinklessMessage(const Endpoint& sender, Wire& message) {
     m_transport->SendDatagram(sender, offer.Data());
 }
 
+void HostPeer::Receive() {
+    Peer::Receive();
+    std::erase_if(m_welcomeDeadlines, [this](const auto& entry) { return !m_links.contains(entry.first); });
+    const auto now = std::chrono::steady_clock::now();
+    for (const auto& [link, deadline] : std::map(m_welcomeDeadlines)) {
+        if (now >= deadline) TurnAway(link);
+    }
+}
+
 void HostPeer::OnLinked(PeerId link, const Endpoint& endpoint) {
     if (m_leaving) return m_transport->Close(link);
     m_links[link] = endpoint;
+    m_welcomeDeadlines[link] = std::chrono::steady_clock::now() + WELCOME_LIMIT;
+}
+
+void HostPeer::TurnAway(PeerId link) {
+    SendNow(link, StartMessage(MessageKind::Refusal));
+    m_transport->Close(link);
+    m_links.erase(link);
+    m_welcomeDeadlines.erase(link);
 }
 
 void HostPeer::OnUnlinked(PeerId link, DisconnectReason) {
     m_links.erase(link);
+    m_welcomeDeadlines.erase(link);
     const auto found = std::ranges::find(m_connections, link, &Connection::id);
     if (found == m_connections.end()) return;
     const Connection lost = *found;
@@ -74,10 +95,7 @@ void HostPeer::OnMessage(PeerId link, Wire& message) {
 
     // A stranger has one message in which to be accepted.
     Screen([&] { OnHello(link, message); });
-    if (IsAccepted(link)) return;
-    SendNow(link, StartMessage(MessageKind::Refusal));
-    m_transport->Close(link);
-    m_links.erase(link);
+    if (!IsAccepted(link)) TurnAway(link);
 }
 
 void HostPeer::OnHello(PeerId link, Wire& message) {
@@ -102,6 +120,7 @@ void HostPeer::Accept(const Endpoint& requester, Token acceptToken) {
     welcome.WriteCompact(connection.id);
     m_protocol.WriteToken(welcome, connection.acceptToken);
     SendNow(connection.id, welcome);
+    m_welcomeDeadlines.erase(connection.id);
     m_connections.push_back(connection);
     m_replicator.AddClient(connection.id);
     Network::Notify([&](NetworkListener& listener) { listener.Connected(connection); });

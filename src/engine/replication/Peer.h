@@ -54,6 +54,7 @@ public:
     void CreateSession(std::string name, Token hostData, std::string_view scene);
     void SetOpen(bool open) { m_session.isOpen = open; }
     void Accept(const Endpoint& requester, Token acceptToken);
+    void Receive() override;
 
 private:
     void OnLinked(PeerId link, const Endpoint& endpoint) override;
@@ -63,8 +64,11 @@ private:
     void OnSceneLoaded(const std::string& scene) override;
     void OnHello(PeerId link, Wire& message);
     bool IsAccepted(PeerId link) const;
+    void TurnAway(PeerId link);
 
     Session m_session;
+    // Until a link is accepted it holds one of the few places that the transport has, so it has not long.
+    std::map<PeerId, std::chrono::steady_clock::time_point> m_welcomeDeadlines;
     std::string m_sceneToLoad;
     std::optional<Connection> m_requester; // while the listeners decide on it
 };

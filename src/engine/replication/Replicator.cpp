@@ -153,13 +153,16 @@ void Replicator::Leave() {
 }
 
 void Replicator::DetachAll() {
-    while (!m_entities.Ids().empty()) {
-        const EntityId oldest = m_entities.Ids().front();
-        const EntityRegistry::Entry* const entry = m_entities.Find(oldest);
-        if (entry && entry->templateId == EntityRegistry::SCENE_ENTITY) {
-            m_entities.Detach(oldest, {}); // its object goes with the scene
-        } else {
-            m_entities.Destroy(oldest, {});
+    // Oldest first, and again for any that came meanwhile.
+    for (std::vector<EntityId> ids = m_entities.Ids(); !ids.empty(); ids = m_entities.Ids()) {
+        for (const EntityId id : ids) {
+            if (!m_entities.Has(id)) continue;
+            const EntityRegistry::Entry* const entry = m_entities.Find(id);
+            if (entry && entry->templateId == EntityRegistry::SCENE_ENTITY) {
+                m_entities.Detach(id, {}); // its object goes with the scene
+            } else {
+                m_entities.Destroy(id, {});
+            }
         }
     }
 }
@@ -269,8 +272,8 @@ void Replicator::CheckState(const Protocol::StateType& type, Wire wire) {
 
 void Replicator::ReceiveCreate(PeerId sender, Wire& wire) {
     const EntityId id = ReadOwnedId(wire, sender);
-    wire.Require(SerialOf(id) > MAX_SCENE_ENTITIES && !Contains(m_entities.Ids(), id), "an id that is taken");
-    wire.Require(Count(m_entities.Ids()) < MAX_ENTITIES && m_entities.CountOwnedBy(OwnerOf(id)) < MAX_ENTITIES_PER_PEER,
+    wire.Require(SerialOf(id) > MAX_SCENE_ENTITIES && !m_entities.Has(id), "an id that is taken");
+    wire.Require(m_entities.Count() < MAX_ENTITIES && m_entities.CountOwnedBy(OwnerOf(id)) < MAX_ENTITIES_PER_PEER,
                  "too many entities");
     const auto templateId = static_cast<int>(wire.ReadCompact());
     const Ref<GameObject> original = m_pool->LoadPrefab(templateId);

@@ -44,7 +44,7 @@ GameObject& GameObject::Spawn(std::unique_ptr<GameObject> dormant, GameObject* p
 
 void GameObject::SpawnChildrenOf(std::unique_ptr<GameObject> dormant) {
     std::vector<Ref<Component>> affected;
-    for (std::unique_ptr<GameObject>& child : dormant->m_children) {
+    for (std::unique_ptr<GameObject>& child : dormant->m_children.TakeAll()) {
         GameObject& object = *child;
         object.Link(std::move(child), nullptr);
         object.MarkActive(true, affected);
@@ -75,7 +75,7 @@ std::unique_ptr<GameObject> GameObject::CloneTree(Twins& twins) const {
         twin.Type().Copy(twin.Instance(), original->Instance());
         twins[original.get()] = &twin;
     }
-    for (const auto& child : m_children) Spawn(child->CloneTree(twins), copy.get());
+    for (const GameObject& child : m_children) Spawn(child.CloneTree(twins), copy.get());
     return copy;
 }
 
@@ -114,7 +114,7 @@ void GameObject::MarkActive(bool parentActive, std::vector<Ref<Component>>& affe
         if (!active) component.StopAllRoutines();
         affected.emplace_back(component);
     }
-    for (const auto& child : m_children) child->MarkActive(active, affected);
+    for (GameObject& child : m_children) child.MarkActive(active, affected);
 }
 
 // Each step looks at the present state, since any callback may have changed it again.
@@ -144,32 +144,21 @@ bool GameObject::IsWithin(const GameObject& ancestor) const {
 
 std::vector<Ref<GameObject>> GameObject::Children() const {
     std::vector<Ref<GameObject>> children;
-    children.reserve(m_children.size());
-    for (const auto& child : m_children) children.emplace_back(*child);
+    children.reserve(m_children.Count());
+    for (GameObject& child : m_children) children.emplace_back(child);
     return children;
 }
 
-std::vector<std::unique_ptr<GameObject>>& GameObject::Siblings() const {
-    return m_parent ? m_parent->m_children : World::Current().m_roots;
-}
+ChildList& GameObject::Siblings() const { return m_parent ? m_parent->m_children : World::Current().m_roots; }
 
-int GameObject::SiblingIndex() const {
-    const auto& siblings = Siblings();
-    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<GameObject>::get) - siblings.begin());
-}
+int GameObject::SiblingIndex() const { return Siblings().IndexOf(*this); }
 
-std::unique_ptr<GameObject> GameObject::Unlink() {
-    auto& siblings = Siblings();
-    const auto place = siblings.begin() + SiblingIndex();
-    std::unique_ptr<GameObject> self = std::move(*place);
-    siblings.erase(place);
-    return self;
-}
+std::unique_ptr<GameObject> GameObject::Unlink() { return Siblings().Take(*this); }
 
 void GameObject::Link(std::unique_ptr<GameObject> self, GameObject* parent) {
     m_parent = parent;
     m_dormant = false;
-    Siblings().push_back(std::move(self));
+    Siblings().Append(std::move(self));
     InvalidatePlacement();
 }
 
@@ -227,7 +216,7 @@ void GameObject::InvalidatePlacement() {
     // Below a stale object everything is stale already.
     if (std::exchange(m_placementStale, true)) return;
     Displaced();
-    for (const auto& child : m_children) child->InvalidatePlacement();
+    for (GameObject& child : m_children) child.InvalidatePlacement();
 }
 
 Component& GameObject::AddComponent(const TypeInfo& type, const std::function<void(Component&)>& configure) {

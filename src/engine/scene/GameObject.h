@@ -2,6 +2,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/base/Type.h"
+#include "engine/scene/ChildList.h"
 #include "engine/scene/World.h"
 
 #include <string>
@@ -53,8 +54,8 @@ public:
     GameObject& Root() const;
     void SetParent(GameObject* parent, Keep keep = Keep::LocalPose);
     bool IsWithin(const GameObject& ancestor) const; // true for the object itself
-    int ChildCount() const { return static_cast<int>(m_children.size()); }
-    GameObject& Child(int index) const { return *m_children.at(index); }
+    int ChildCount() const { return m_children.Count(); }
+    GameObject& Child(int index) const { return m_children.At(index); }
     std::vector<Ref<GameObject>> Children() const; // a snapshot, safe to change the hierarchy under
     int SiblingIndex() const;
     // "Arm/Hand": each name is looked for among the children first and then deeper, active or not.
@@ -113,8 +114,9 @@ public:
     // The object's own components are searched even when it is inactive; so a template can be searched too.
     template <class T> Ref<T> GetComponentInChildren(Search search = Search::Active) const {
         Ref<T> found = GetComponent<T>();
-        for (std::size_t i = 0; !found && i < m_children.size(); ++i) {
-            if (m_children[i]->Matches(search)) found = m_children[i]->template GetComponentInChildren<T>(search);
+        for (const GameObject& child : m_children) {
+            if (found) break;
+            if (child.Matches(search)) found = child.template GetComponentInChildren<T>(search);
         }
         return found;
     }
@@ -131,13 +133,14 @@ public:
     // Calls `visit` for this object and its descendants, parents first. It must not change the hierarchy.
     template <class Visitor> void Visit(Search search, Visitor&& visit) const {
         visit(const_cast<GameObject&>(*this));
-        for (const auto& child : m_children) {
-            if (child->Matches(search)) child->Visit(search, visit);
+        for (const GameObject& child : m_children) {
+            if (child.Matches(search)) child.Visit(search, visit);
         }
     }
 
 private:
     friend class World;
+    friend class ChildList;
     struct WorldPlacement {
         Mat4 matrix;
         Quat rotation;
@@ -160,7 +163,7 @@ private:
 
     void Place() const;
     void InvalidatePlacement();
-    std::vector<std::unique_ptr<GameObject>>& Siblings() const;
+    ChildList& Siblings() const;
     std::unique_ptr<GameObject> Unlink();
     void Link(std::unique_ptr<GameObject> self, GameObject* parent);
     std::unique_ptr<GameObject> CloneTree(Twins& twins) const;
@@ -170,7 +173,8 @@ private:
 
     std::string m_name;
     GameObject* m_parent = nullptr;
-    std::vector<std::unique_ptr<GameObject>> m_children;
+    ChildList m_children;
+    int m_slot = 0; // in the parent's list
     std::vector<std::unique_ptr<Described>> m_components;
     Vec3 m_localPosition;
     Quat m_localRotation;

@@ -28,8 +28,8 @@ World::World() { MakeCurrent(); }
 World::~World() {
     World* const previous = std::exchange(currentWorld, this);
     Guarded("closing", [this] { Closing(); });
-    while (!m_roots.empty()) {
-        for (const auto& root : m_roots) root->Destroy();
+    while (!m_roots.IsEmpty()) {
+        for (GameObject& root : m_roots) root.Destroy();
         RemoveDestroyed();
     }
     Get<RoutineScheduler>().Clear();
@@ -62,7 +62,7 @@ void World::Adopt(std::size_t slot, std::unique_ptr<System> system) {
 
 std::vector<Ref<GameObject>> World::Roots() const {
     std::vector<Ref<GameObject>> roots;
-    for (const auto& root : m_roots) roots.emplace_back(*root);
+    for (GameObject& root : m_roots) roots.emplace_back(root);
     return roots;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Multicast.h"
+#include "engine/scene/ChildList.h"
 
 #include <array>
 #include <memory>
@@ -87,7 +88,7 @@ private:
     std::array<Multicast<>, static_cast<std::size_t>(Phase::FrameEnd) + 1> m_phases;
     std::vector<System*> m_slots;
     std::vector<std::unique_ptr<System>> m_systems;
-    std::vector<std::unique_ptr<GameObject>> m_roots;
+    ChildList m_roots;
     std::array<std::vector<Ref<Component>>, TICK_COUNT> m_ticking;
     std::vector<Ref<Component>> m_unstarted;
     std::vector<Ref<GameObject>> m_destroyedObjects;

@@ -4,6 +4,7 @@
 #include "engine/physics/Contacts.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/scene/Random.h"
 #include "support/WorldTest.h"
 
 namespace vx {
@@ -219,6 +220,40 @@ TEST_F(PhysicsTest, CastsSeeTheWorldAsItStandsAndPassOverTheFloor) {
     EXPECT_EQ(physics::Overlap(Solid::Sphere({0, 1, 7}, 2), walls).size(), 2);
     BodyOf(enemy).SetDetectsCollisions(false);
     EXPECT_THAT(physics::Overlap(Solid::Sphere({0, 1, 7}, 2), walls), ElementsAre(&ColliderOf(wall)));
+}
+
+// A cast looks at its candidates in the order it reaches their bounds and stops early; a turned box's bounds are
+// reached long before the box itself, so the answer must still be the nearest hit of all.
+TEST_F(PhysicsTest, TheNearestHitIsTheFirstOfAllHitsAmongScatteredTurnedShapes) {
+    RandomSequence random(3);
+    for (int i = 0; i < 40; ++i) {
+        const Vec3 at{random.Range(-8.0f, 8.0f), random.Range(0.0f, 2.0f), random.Range(-8.0f, 8.0f)};
+        if (i % 3 == 0) {
+            Make("Ball", "Wall", at, R"("SphereCollider": {"radius": 0.5})");
+        } else {
+            Box(i % 2 ? "Plate" : "Block", "Wall", at, {random.Range(0.2f, 4.0f), 1, random.Range(0.2f, 0.6f)})
+                .SetRotation(Euler(0, random.Range(0.0f, 360.0f), 0));
+        }
+    }
+    StepFrames();
+    const auto isBox = [](const Collider& collider) { return dynamic_cast<const BoxCollider*>(&collider) != nullptr; };
+    int hits = 0;
+    for (int cast = 0; cast < 200; ++cast) {
+        const Solid probe = Solid::Sphere({random.Range(-9.0f, 9.0f), 1, random.Range(-9.0f, 9.0f)}, 0.2f);
+        const Vec3 direction = Flat(random.InsideUnitSphere());
+        const std::vector<CastHit> all = physics::CastAll(probe, direction, 12);
+        const auto nearest = physics::Cast(probe, direction, 12);
+        ASSERT_EQ(nearest.has_value(), !all.empty());
+        if (!nearest) continue;
+        ++hits;
+        EXPECT_EQ(nearest->collider, all.front().collider);
+        EXPECT_EQ(nearest->distance, all.front().distance);
+        const auto firstBox = std::ranges::find_if(all, [&](const CastHit& hit) { return isBox(*hit.collider); });
+        const auto nearestBox = physics::Cast(probe, direction, 12, {}, isBox);
+        ASSERT_EQ(nearestBox.has_value(), firstBox != all.end());
+        if (nearestBox) EXPECT_EQ(nearestBox->collider, firstBox->collider);
+    }
+    EXPECT_GT(hits, 100);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "TestPeer.h"
 
 #include "engine/animation/Animator.h"
+#include "support/SilentLink.h"
 
 #include <csignal>
 #include <numeric>
@@ -198,6 +199,15 @@ TEST_F(SessionTest, TheUnwelcomeAreRefused) {
     Network::SetSessionOpen(false);
     EXPECT_TRUE(isRefused(1)) << "a closed session";
     EXPECT_THAT(host.Log(), ElementsAre("attached Gate", "attached Lever"));
+}
+
+TEST_F(SessionTest, LinksThatNeverSayHelloMakeRoomForThoseWhoDo) {
+    TestPeer& host = StartHost();
+    const SilentCrowd silent(host.Address(), MAX_LINKS);
+    ASSERT_TRUE(RunUntil([&] { return silent.AreAllLinked(); }));
+    TestPeer& client = StartJoining(host.Address());
+    EXPECT_TRUE(RunUntil([&] { return client.Find("Gate"); }));
+    EXPECT_THAT(client.Log(), testing::Not(testing::Contains("failed")));
 }
 
 TEST_F(SessionTest, ALeavingClientIsHeardOutAndTakesItsEntitiesAlong) {

@@ -90,6 +90,39 @@ TEST_F(SceneTest, PosesComposeAndSurviveReparenting) {
     EXPECT_THROW(parent.SetParent(&parent), std::runtime_error);
 }
 
+std::string NamesOfChildren(const GameObject& parent) {
+    std::string names;
+    for (int i = 0; i < parent.ChildCount(); ++i) {
+        const GameObject& child = parent.Child(i);
+        names += child.SiblingIndex() == i ? child.Name() : "?";
+    }
+    return names;
+}
+
+// Taking children out leaves gaps that are closed later; nothing of that may show in the order or the indices.
+TEST_F(SceneTest, ChildrenKeepTheirOrderWhateverIsTakenOut) {
+    GameObject& parent = GameObject::Create("parent");
+    GameObject& elsewhere = GameObject::Create("elsewhere");
+    std::vector<Ref<GameObject>> children;
+    for (const char name : std::string_view("abcdefghij")) children.emplace_back(GameObject::Create({name}, &parent));
+
+    for (const int taken : {0, 4, 5, 9}) children[taken]->SetParent(&elsewhere);
+    EXPECT_EQ(NamesOfChildren(parent), "bcdghi");
+    GameObject::Create("k", &parent);
+    for (const int taken : {1, 2, 3, 6, 7}) children[taken]->SetParent(&elsewhere);
+    EXPECT_EQ(NamesOfChildren(parent), "ik");
+    EXPECT_EQ(NamesOfChildren(elsewhere), "aefjbcdgh");
+    children[0]->SetParent(&parent);
+    children[8]->Destroy();
+    StepFrames();
+    EXPECT_EQ(NamesOfChildren(parent), "ka");
+    EXPECT_EQ(children[0]->Parent(), &parent);
+
+    const std::vector<Ref<GameObject>> roots = World::Current().Roots();
+    EXPECT_EQ(roots.size(), 2);
+    EXPECT_EQ(roots.back(), &elsewhere);
+}
+
 TEST_F(SceneTest, PausingStopsPhysicsButNotTheNetwork) {
     int physicsSteps = 0, networkSteps = 0;
     const Tracked owner;

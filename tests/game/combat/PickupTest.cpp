@@ -19,14 +19,17 @@ TEST_F(PickupTest, SteppingOutOfAPickupStartsItsTimeOver) {
     EXPECT_TRUE(EntitiesNamed("Consumable").empty());
 }
 
-TEST_F(PickupTest, OfTwoRequestsOnlyTheFirstIsGranted) {
-    ActorController& first = CreateDummy(FRIENDLY_TEAM, {5, 0, 0});
-    ActorController& second = CreateDummy(FRIENDLY_TEAM, {-5, 0, 0});
+// A request may come late, from someone who has walked on.
+TEST_F(PickupTest, OnlyTheFirstRequestFromWithinReachIsGranted) {
+    ActorController& afar = CreateDummy(FRIENDLY_TEAM, {6, 0, 0});
+    ActorController& first = CreateDummy(FRIENDLY_TEAM, {1.2f, 0, 0});
+    ActorController& second = CreateDummy(FRIENDLY_TEAM, {-1.2f, 0, 0});
     GameObject& key = Create("Pickup_Key", {});
-    for (const auto* actor : {&first, &second}) key.GetComponent<NetworkEntity>()->Send(PickupEvent{actor->Entity()});
+    for (const auto* actor : {&afar, &first, &second})
+        key.GetComponent<NetworkEntity>()->Send(PickupEvent{actor->Entity()});
     StepFrames(3);
     EXPECT_TRUE(key.IsWithin(first.Object()));
-    EXPECT_TRUE(second.CanPickup());
+    EXPECT_TRUE(afar.CanPickup() && second.CanPickup());
 }
 
 TEST_F(PickupTest, ATakerWhoLeavesTheGameFreesThePickupForTheNext) {

@@ -1,6 +1,7 @@
 #include "support/CoopTest.h"
 
 #include "engine/ui/Text.h"
+#include "game/actors/carried/ActorPickupController.h"
 #include "game/core/ui/DialogStackService.h"
 #include "game/core/ui/UserInterfaceService.h"
 #include "game/flow/modes/GameModeDefinition.h"
@@ -64,8 +65,7 @@ TEST_F(CoopTest, AHostWhoQuitsGetsHomeAndTheGuestPlaysOnAloneInTheSameDungeon) {
 
     driver->App().MakeCurrent();
     Match().EndMatch(ENEMY_TEAM, false);
-    EXPECT_FALSE(Play(9, IsHome));
-    EXPECT_TRUE(Play(5, IsHome));
+    EXPECT_TRUE(Play(5, IsHome)) << "the guest is not waited for";
 
     guest.App().MakeCurrent();
     ASSERT_TRUE(Play(15, [] { return Network::IsSinglePlayer() && Zones().ActiveZone(); }));
@@ -118,6 +118,116 @@ TEST_F(CoopTest, AGuestSeesItsTrafficAndWhoHasGivenUp) {
     GiveUp(*driver);
     guest.App().MakeCurrent();
     EXPECT_EQ(GetService<NetworkService>().PlayersWithGameOver(), 1);
+}
+
+// Where one peer sees the key: on a carrier, or on the ground.
+struct Sighting {
+    EntityId carrier = 0;
+    Vec3 position;
+};
+
+Sighting SeeTheKey(Driver& peer) {
+    World& asked = World::Current();
+    peer.App().MakeCurrent();
+    const auto key = FindComponent<ActorPickupButtonController>();
+    Sighting sighting{.position = key->Object().Position()};
+    for (const auto& actor : FindComponents<ActorController>()) {
+        if (key->Object().IsWithin(actor->Object())) sighting = {.carrier = actor->Entity().Id()};
+    }
+    asked.MakeCurrent();
+    return sighting;
+}
+
+class KeyTest : public CoopTest {
+protected:
+    void SetUp() override {
+        options.lossPercent = 20;
+        options.delayMilliseconds = 40;
+        pace = 3;
+        dungeon += R"(, { "base": "@templates/pickups/Pickup_Key", "position": [2, 0, 7] })";
+    }
+
+    // Both peers have the same carrier, or both have the key on the same spot of the ground.
+    bool Agree(EntityId carrier) {
+        const Sighting host = SeeTheKey(*driver), guest = SeeTheKey(*guests.front().game);
+        return host.carrier == carrier && guest.carrier == carrier &&
+               (carrier != 0 || Distance(host.position, guest.position) < 0.01f);
+    }
+
+    // The player's actor of that peer, made current, and a step away from the key.
+    ActorController& StandAside(Driver& peer) {
+        peer.App().MakeCurrent();
+        Hero().Input()->SetShootingEnabled(false);
+        Hero().Movement()->SetPosition({Player().SlotIndex() == 0 ? -4.0f : 4.0f, 0, 2});
+        return Hero();
+    }
+
+    void StepOntoTheKey(ActorController& hero) {
+        hero.Movement()->SetPosition(Flat(FindComponent<ActorPickupButtonController>()->Object().Position()));
+    }
+
+    std::string Describe() {
+        std::string text;
+        for (Driver* peer : {driver.get(), guests.front().game.get()}) {
+            const Sighting seen = SeeTheKey(*peer);
+            peer->App().MakeCurrent();
+            text += fmt::format("carrier {} at {} {} {} phase {}; ", seen.carrier, seen.position.x, seen.position.y,
+                                seen.position.z,
+                                static_cast<int>(FindComponent<ActorPickupButtonController>()->CurrentPhase()));
+        }
+        return text;
+    }
+
+    static Node Ask(Driver& peer, std::string_view command) {
+        return Node::Parse(peer.Execute(command).Dump(), "answer");
+    }
+};
+
+// Each peer in turn takes the key and puts it down with the action button, and every fourth time both reach for it at
+// once. The owner's word decides, so each round ends alike on both.
+TEST_F(KeyTest, TakesAndDropsEndAlikeOnBothPeersOverALossyLink) {
+    Host(2);
+    Driver& guest = Join();
+    const std::array<Driver*, 2> peers{driver.get(), &guest};
+    std::array<EntityId, 2> heroes{};
+    for (int i = 0; i < 2; ++i) heroes[i] = StandAside(*peers[i]).Entity().Id();
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(fmt::format("round {}", round));
+        const int taker = round % 2;
+        if (round % 4 == 3) StepOntoTheKey(StandAside(*peers[1 - taker]));
+        StepOntoTheKey(StandAside(*peers[taker]));
+        ASSERT_TRUE(Play(10, [&] { return Agree(heroes[0]) || Agree(heroes[1]); }));
+
+        // Whoever lost the race walks off before the winner puts it down, and then walks off too.
+        const int holder = SeeTheKey(*driver).carrier == heroes[0] ? 0 : 1;
+        StandAside(*peers[1 - holder]);
+        Play(1);
+        EXPECT_TRUE(Ask(*peers[holder], "tap DROP")["ok"].Bool());
+        StandAside(*peers[holder]);
+        ASSERT_TRUE(Play(10, [&] { return Agree(0); })) << Describe();
+    }
+}
+
+TEST_F(KeyTest, AGuestWhoseKeyOpensAForceFieldGetsItsSpecialButtonBack) {
+    dungeon += R"(, { "base": "@templates/doors/Key_Barrier", "position": [0, 0, 10] })";
+    Host(2);
+    Driver& guest = Join();
+    StandAside(*driver);
+    ActorController& hero = StandAside(guest);
+    const auto shows = [&](std::string_view what, std::string_view text) {
+        const std::vector<Node> items = Ask(guest, "state")[what].Items();
+        return std::ranges::any_of(items, [&](const Node& item) { return item.Text() == text; });
+    };
+    ASSERT_TRUE(Play(15, [&] { return shows("buttons", "SpecialButton"); })) << "the HUD is not revealed";
+    StepOntoTheKey(hero);
+    ASSERT_TRUE(Play(10, [&] { return Agree(hero.Entity().Id()); }));
+    EXPECT_TRUE(shows("texts", "DROP"));
+
+    hero.Movement()->SetPosition({0, 0, 10});
+    ASSERT_TRUE(Play(10, [] { return !FindComponent<ActorPickupButtonController>(); }));
+    Play(0.5);
+    EXPECT_FALSE(shows("texts", "DROP"));
+    EXPECT_TRUE(shows("buttons", "SpecialButton"));
 }
 
 } // namespace

@@ -51,10 +51,10 @@ void ActorPickupController::Read() {
     }
 }
 
-// The key may be restored before the player's character is.
+// The key may be restored before the player's character is. A saved run is a game alone, whose host owns the key.
 Routine ActorPickupController::ReturnToPlayer() {
     while (!m_gameService->LocalPlayerActor()) co_await NextFrame();
-    RequestTake(*m_gameService->LocalPlayerActor());
+    if (IsOwner()) GrantTake(*m_gameService->LocalPlayerActor());
 }
 
 void ActorPickupButtonController::Describe(TypeBuilder<ActorPickupButtonController>& type) {

@@ -18,12 +18,13 @@ bool IsHitOn(const CastHit& hit, const ActorController& actor) { return &hit.col
 
 bool ActorVisionControllerBase::HasLineOfSight(const ActorController& target) const {
     const Vec3 toTarget = target.Object().Position() - Object().Position();
-    auto hits =
-        physics::CastAll(GetComponent<CapsuleCollider>()->WorldSolid(), Normalized(toTarget),
-                         std::min(Range(), Length(toTarget)), {WithLayerOf(target, m_navigationService->LayersMask())});
-    std::erase_if(hits, [&](const CastHit& hit) { return !hit.collider.As<BoxCollider>() && !IsHitOn(hit, target); });
-    const auto nearest = std::ranges::min_element(hits, DistanceComparer{});
-    return nearest != hits.end() && !nearest->collider.As<BoxCollider>();
+    const auto stops = [&](const Collider& collider) {
+        return dynamic_cast<const BoxCollider*>(&collider) || &collider.Object() == &target.Object();
+    };
+    const auto nearest = physics::Cast(GetComponent<CapsuleCollider>()->WorldSolid(), Normalized(toTarget),
+                                       std::min(Range(), Length(toTarget)),
+                                       {WithLayerOf(target, m_navigationService->LayersMask())}, stops);
+    return nearest && !nearest->collider.As<BoxCollider>();
 }
 
 void SphereActorVisionController::Describe(TypeBuilder<SphereActorVisionController>& type) {

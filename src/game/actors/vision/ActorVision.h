@@ -12,11 +12,6 @@ namespace vx::game {
 
 class NavigationService;
 
-// Orders the hits of a cast nearest first.
-struct DistanceComparer {
-    bool operator()(const CastHit& a, const CastHit& b) const { return a.distance < b.distance; }
-};
-
 // Every kind of vision has the same line of sight: the actor's own capsule must be able to slide to the target. Boxes
 // stop it, and other actors do not.
 class ActorVisionControllerBase : public Component, public IActorVision {

@@ -17,7 +17,9 @@ namespace {
 
 constexpr float RADIAL_HEIGHT = 0.1f;
 // The answer takes a round trip, longer over a lossy link, and may be a silent no. Asking twice does no harm.
-constexpr float SECONDS_BEFORE_ASKING_AGAIN = 1;
+constexpr float SECONDS_BEFORE_ASKING_AGAIN = 0.5f;
+// The owner sees another peer's actor where it was a moment ago.
+constexpr float REACH_MARGIN = 1;
 
 } // namespace
 
@@ -88,6 +90,13 @@ bool ActorPickupTimeController::CanBeTakenBy(const ActorController& actor) const
     return isLying && IsTriggerEnabled() && actor.IsAlive() && (IsStackable() || actor.CanPickup());
 }
 
+// A request may come late, from a taker who has walked on meanwhile.
+bool ActorPickupTimeController::IsWithinReach(const ActorController& actor) const {
+    const Bounds trigger = m_trigger->GetComponent<Collider>()->WorldBounds();
+    const Bounds reach{trigger.min - Vec3(REACH_MARGIN), trigger.max + Vec3(REACH_MARGIN)};
+    return reach.Contains(Flat(actor.Object().Position()) + UP * trigger.Center().y);
+}
+
 void ActorPickupTimeController::RequestTake(ActorController& actor) {
     Entity()->Send(PickupEvent{.actor = actor.Entity()}, EntityTargets::OnlyOwner);
 }
@@ -95,10 +104,12 @@ void ActorPickupTimeController::RequestTake(ActorController& actor) {
 // On the pickup's owner this is a request, and everywhere else it is the owner's grant.
 void ActorPickupTimeController::OnEvent(const PickupEvent& event) {
     const Ref<ActorController> actor = event.actor ? event.actor->GetComponent<ActorController>() : nullptr;
-    if (IsOwner()) {
-        if (!actor || !CanBeTakenBy(*actor)) return;
-        Entity()->Send(event, EntityTargets::EveryoneExceptOwner);
-    }
+    if (!IsOwner()) return TakeBy(actor);
+    if (actor && CanBeTakenBy(*actor) && IsWithinReach(*actor)) GrantTake(*actor);
+}
+
+void ActorPickupTimeController::GrantTake(ActorController& actor) {
+    Entity()->Send(PickupEvent{.actor = actor.Entity()}, EntityTargets::EveryoneExceptOwner);
     TakeBy(actor);
 }
 

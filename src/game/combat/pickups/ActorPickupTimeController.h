@@ -49,12 +49,15 @@ protected:
     virtual void OnDropped(const PickupDropEvent& /*event*/) {}
 
     void RequestTake(ActorController& actor);
+    // On the owner: it is taken, whoever and wherever the taker is.
+    void GrantTake(ActorController& actor);
     // At the carrier's feet, once for each carry.
     void RequestDrop(Vec3 direction = {});
 
 private:
     // As the owner sees it, which is what counts.
     bool CanBeTakenBy(const ActorController& actor) const;
+    bool IsWithinReach(const ActorController& actor) const;
     bool IsTaker(const Collider& collider) const;
     void OnTriggerStay(Collider& other);
     void OnTriggerExit(Collider& other);

@@ -26,7 +26,7 @@ void MatchController::OnDisable() {
 }
 
 void MatchController::Attached() {
-    m_matchEnded = false;
+    m_matchEnded = m_endedHereAlone = false;
     m_lineUpClosed = false;
     StartRoutine(MatchRoutine());
 }
@@ -40,7 +40,8 @@ void MatchController::EndMatch(int winningTeam, bool broadcast) {
     const EndMatchEvent event{winningTeam};
     if (broadcast) {
         Entity()->Send(event);
-    } else {
+    } else if (!m_matchEnded) {
+        m_endedHereAlone = true;
         OnEvent(event);
     }
 }

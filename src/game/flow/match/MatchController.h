@@ -20,6 +20,8 @@ public:
     void EndMatch(int winningTeam, bool broadcast = true) override;
     void QuitMatch() override;
     bool HasEnded() const { return m_matchEnded; }
+    // Rather than for this peer alone, as when its player quits.
+    bool HasEndedForEveryone() const { return m_matchEnded && !m_endedHereAlone; }
 
     IMatchPlayer& CreatePlayer() override;
     void DestroyPlayer() override;
@@ -71,6 +73,7 @@ private:
     std::vector<Ref<IMatchPlayerHud>> m_matchPlayerHuds;
     int m_playersLeftGame = 0;
     bool m_matchEnded = false;
+    bool m_endedHereAlone = false;
     bool m_lineUpClosed = false;
 };
 

@@ -36,7 +36,7 @@ namespace vx::game {
 namespace {
 
 constexpr float FOLLOWED_ACTOR_WEIGHT = 1.5f;
-// How long a host who has left keeps the game up for the others.
+// How long a host keeps the game up for the others to leave first.
 constexpr double HOST_LINGER_SECONDS = 10;
 
 // A door shows a room's number, counted from one: that of its next zone (the earlier of the two, which made it), or
@@ -230,6 +230,9 @@ void GameModeController::OnCurrentZoneChanged(ZoneController& zone) {
 void GameModeController::OnExpectedPlayersFell() {
     if (Network::IsShuttingDown() || m_match->HasEnded()) return;
     if (m_match->AllPlayersGameOver()) return m_match->EndMatch(ENEMY_TEAM);
+    // Those who are left may stand where two rooms overlap, and stay in the one they are in.
+    const Ref<ZoneController> active = m_zoneService->ActiveZone();
+    if (active && active->BoundingVolume().IsFilled()) return;
     for (const auto& zone : m_zoneService->Zones()) zone->BoundingVolume().ActivateIfFilled();
 }
 
@@ -274,9 +277,11 @@ void GameModeController::CloseMenus() {
 
 Routine GameModeController::LeaveGame() {
     Terminate();
-    // The host's leaving cuts everyone off, so it lets the others go first.
+    // The host's leaving cuts everyone off, so at the end of a match it lets the others go first. A host who quits
+    // alone leaves at once, and the others play on by themselves.
     const double deadline = Time::RealNow() + HOST_LINGER_SECONDS;
-    while (IsOwner() && m_match->PlayersInGame() > 0 && Time::RealNow() < deadline) co_await NextFrame();
+    const auto othersAreLeaving = [this] { return m_match->HasEndedForEveryone() && m_match->PlayersInGame() > 0; };
+    while (IsOwner() && othersAreLeaving() && Time::RealNow() < deadline) co_await NextFrame();
     m_gameService->QuitGame();
 }
 
@@ -288,6 +293,8 @@ void GameModeController::Terminate() {
     if (!m_player || std::exchange(m_terminated, true)) return;
     CloseMenus();
     m_gameService->StopGameBGM();
+    // Enemies find their way by the zones. Once those are gone, nothing is to think.
+    m_gameService->DetachAllActorInput();
     m_zoneService->TerminateAllZones();
     if (m_spectatorHud) m_gameService->DestroyGameObject(*std::exchange(m_spectatorHud, {}));
     DestroyHud();

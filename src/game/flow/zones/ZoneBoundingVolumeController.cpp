@@ -51,14 +51,18 @@ void ZoneBoundingVolumeController::Forget(ActorController& actor) {
     m_zone->ActorLeft(actor);
 }
 
-void ZoneBoundingVolumeController::ActivateIfFilled() {
+bool ZoneBoundingVolumeController::IsFilled() const {
     const Ref<IMatch> match = m_gameService->Match();
     // Without zones the match has been torn down, though its actors may still move.
-    if (!match || m_zoneService->Zones().empty() || m_zone->Active()) return;
+    if (!match || m_zoneService->Zones().empty()) return false;
     // The actor of a player who has left may outlast its player by a moment.
     const auto playing = std::ranges::count_if(
         m_actors, [](const Ref<ActorController>& actor) { return !actor->Player() || !actor->Player()->GameOver(); });
-    if (playing == 0 || playing != match->ExpectedPlayerActorCount()) return;
+    return playing > 0 && playing == match->ExpectedPlayerActorCount();
+}
+
+void ZoneBoundingVolumeController::ActivateIfFilled() {
+    if (m_zone->Active() || !IsFilled()) return;
 
     const int team = m_actors.back()->TeamIndex();
     if (const Ref<ZoneController> left = m_zoneService->ActiveZone()) {

@@ -20,6 +20,8 @@ public:
     const std::vector<Ref<ActorController>>& Actors() const { return m_actors; }
     // For when fewer players are expected than before: those inside may now be all of them.
     void ActivateIfFilled();
+    // Every player who is expected stands in it.
+    bool IsFilled() const;
 
 private:
     void Awake() override;
