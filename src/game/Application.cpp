@@ -1,6 +1,7 @@
 #include "game/Application.h"
 
 #include "engine/audio/AudioOutput.h"
+#include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/content/Content.h"
 #include "engine/content/Scenes.h"
@@ -32,6 +33,20 @@ void ConfigureNetwork(const Options& options) {
     }
 }
 
+// Two copies of the game on one folder would write over each other's saves.
+std::unique_ptr<FileLock> LockDataFolder(const std::filesystem::path& folder) {
+    std::unique_ptr<FileLock> lock;
+    try {
+        create_directories(folder);
+        lock = std::make_unique<FileLock>(folder / "vexhollow.lock");
+    } catch (const std::exception& failure) {
+        LogWarning("{}", failure.what());
+        return nullptr;
+    }
+    if (!lock->Held()) Fail("{} is in use by another copy of the game", folder.string());
+    return lock;
+}
+
 } // namespace
 
 const char* Application::Version() { return VEXHOLLOW_VERSION; }
@@ -45,6 +60,7 @@ std::filesystem::path Application::ContentFolder() {
 Application::Application(const Options& options) {
     Device& device = Device::Current();
     device.dataFolder = options.dataFolder.empty() ? Device::DefaultDataFolder("vexhollow") : options.dataFolder;
+    m_dataFolderLock = LockDataFolder(device.dataFolder);
     device.screenSize = options.screenSize;
     device.applicationVersion = Version();
     device.isDevelopmentBuild = VEXHOLLOW_DEVELOPMENT;

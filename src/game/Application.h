@@ -4,8 +4,9 @@
 #include "game/Options.h"
 
 namespace vx {
+class FileLock;
 class Window;
-}
+} // namespace vx
 
 namespace vx::game {
 
@@ -16,7 +17,7 @@ public:
     static const char* Version();
     static std::filesystem::path ContentFolder();
 
-    // Throws when there is no usable display or the content is broken.
+    // Throws when there is no usable display, the content is broken or another copy of the game uses the data folder.
     explicit Application(const Options& options);
     ~Application();
 
@@ -26,6 +27,8 @@ public:
     void Close();
 
 private:
+    std::unique_ptr<FileLock>
+        m_dataFolderLock;             // null when the folder cannot hold one: then it cannot hold a save either
     std::unique_ptr<Window> m_window; // first, as the world needs the GL context to the last
     World m_world;
 };

@@ -14,8 +14,10 @@ std::filesystem::path ProgramPath(std::string_view name) {
     return std::filesystem::canonical("/proc/self/exe").parent_path() / name;
 }
 
-DriverProcess::DriverProcess(const std::filesystem::path& dataFolder, std::vector<std::string> arguments) {
+DriverProcess::DriverProcess(const std::filesystem::path& dataFolder, std::vector<std::string> arguments,
+                             std::vector<std::string> launcher) {
     arguments.insert(arguments.begin(), {ProgramPath("vexhollow-drive"), "--data-dir", dataFolder});
+    arguments.insert(arguments.begin(), launcher.begin(), launcher.end());
     std::vector<char*> words;
     for (std::string& argument : arguments) words.push_back(argument.data());
     words.push_back(nullptr);

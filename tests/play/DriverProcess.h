@@ -11,7 +11,9 @@ namespace vx::game {
 // The driver as a process of its own, which can be killed.
 class DriverProcess {
 public:
-    DriverProcess(const std::filesystem::path& dataFolder, std::vector<std::string> arguments);
+    // `launcher` comes before the program, as a command that runs it (to change its user, say).
+    DriverProcess(const std::filesystem::path& dataFolder, std::vector<std::string> arguments,
+                  std::vector<std::string> launcher = {});
     DriverProcess(const DriverProcess&) = delete;
     DriverProcess& operator=(const DriverProcess&) = delete;
     ~DriverProcess() { Kill(); }

@@ -1,14 +1,19 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Random.h"
+#include "game/core/profile/MatchProfileData.h"
 #include "game/core/profile/PlayerProfileData.h"
 #include "game/flow/GameService.h"
+#include "game/progression/inventory/InventoryService.h"
+#include "game/progression/talents/TalentService.h"
 #include "play/DriverProcess.h"
 #include "play/PlayTest.h"
 #include "support/ResidentMemory.h"
 
+#include <numeric>
 #include <regex>
 #include <thread>
+#include <unistd.h>
 
 namespace vx::game {
 namespace {
@@ -32,18 +37,51 @@ protected:
         for (const auto& [path, text] : files) data.Write(path, text);
     }
 
+    // A game in a process of its own, which can be killed. The one in this process lets go of the folder first.
+    DriverProcess Spawn(std::vector<std::string> arguments) {
+        driver.reset();
+        return DriverProcess(data.Path(), std::move(arguments));
+    }
+
+    // Root reads and writes whatever it likes, so a game that has to be kept from a file runs as nobody.
+    DriverProcess SpawnWithoutRights(std::vector<std::string> arguments) {
+        driver.reset();
+        if (geteuid() != 0) return DriverProcess(data.Path(), std::move(arguments));
+        constexpr uid_t NOBODY = 65534;
+        EXPECT_EQ(lchown(data.Path().c_str(), NOBODY, NOBODY), 0);
+        for (const auto& entry : fs::recursive_directory_iterator(data.Path()))
+            EXPECT_EQ(lchown(entry.path().c_str(), NOBODY, NOBODY), 0);
+        return DriverProcess(data.Path(), std::move(arguments),
+                             {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+    }
+
     // Starts the game and takes whatever it offers, until the player can walk about in a dungeon.
     void ExpectToGetIntoADungeon() {
         Launch("Boot");
         StepSeconds(6);
+        CloseTheProfileNotice();
         if (Scenes::Current() == "Home") {
             TapUntilHome();
             Profile().m_energy = PlayerProfileData::MAX_ENERGY;
-            for (const char* command : {"tap RestoreButton", "tap ModeTile0", "step 1", "tap PlayButton", "step 8"})
+            // The notice of a damaged file lies under the offer of the saved run, if there is one.
+            for (const char* command :
+                 {"tap RestoreButton", "tap CloseButton", "tap ModeTile0", "step 1", "tap PlayButton", "step 8"})
                 driver->Execute(command);
         }
         const Node state = Do("state");
         EXPECT_FALSE(state["actors"].Items().empty() || state["covered"].Bool()) << driver->Execute("state").Dump();
+    }
+
+    // A record that could not be read is told of in a popup, which may wait for a transition to open.
+    void CloseTheProfileNotice() {
+        for (int tries = 0; tries < 20 && HasText(Do("state"), "PROFILE"); ++tries) {
+            if (Node::Parse(driver->Execute("tap CloseButton").Dump(), "answer")["ok"].Bool()) return;
+            StepSeconds(0.25);
+        }
+    }
+
+    static bool HasText(const Node& state, std::string_view text) {
+        return std::ranges::any_of(state["texts"].Items(), [&](const Node& shown) { return shown.Text() == text; });
     }
 };
 
@@ -55,7 +93,7 @@ TEST_F(FaultTest, KilledAtAnyMomentOfARunItStartsAgainWithItsProfileWhole) {
     RandomSequence random(1);
     for (int round = 0; round < 8; ++round) {
         RestoreProfile(before);
-        DriverProcess game(data.Path(), {"--scene", "", "--seed", std::to_string(round)});
+        DriverProcess game = Spawn({"--scene", "", "--seed", std::to_string(round)});
         game.Ask("start LinearDungeon");
         game.Ask(fmt::format("autoplay {}", random.Range(0, 120)));
         game.Send("autoplay 60");
@@ -87,7 +125,7 @@ TEST_F(FaultTest, KilledAgainAndAgainOverItsResultsARunIsPaidOnce) {
     for (int round = 0; round < 6; ++round) {
         RestoreProfile(unbanked);
         for (int kills = 0; kills < 3; ++kills) {
-            DriverProcess game(data.Path(), {"--scene", "Home"});
+            DriverProcess game = Spawn({"--scene", "Home"});
             for (int taps = random.Range(0, 12); taps > 0 && game.Ask("state")["screen"].Text() != "HomeScreen";
                  --taps) {
                 game.Ask(TapToGoOn(game.Ask("state")["screen"].Text()));
@@ -152,6 +190,253 @@ TEST_F(FaultTest, WhenNothingCanBeWrittenThatIsReportedAndTheOldFilesStay) {
     EXPECT_EQ(ProfileFiles(), before);
     errors.expected = LoggedErrorCount() - errors.before;
     EXPECT_GT(errors.expected, 0);
+}
+
+// A file that the game cannot read stays as it is, however the game goes on.
+std::string WhatIsAt(const fs::path& file) { return is_directory(file) ? "a folder" : ReadFile(file); }
+
+TEST_F(FaultTest, AFileThatCannotBeReadIsLeftAsItIsAndThePlayerPlaysOn) {
+    WriteVeteranProfile(1);
+    Profile().m_coins = 1234;
+    GetService<PlayerProfileService>().Save(Profile());
+    driver.reset();
+    const auto whole = ProfileFiles();
+    const std::pair<const char*, std::function<void(const fs::path&)>> damages[]{
+        {"a folder in its place", [](const fs::path& file) { remove(file), create_directories(file / "inside"); }},
+        {"no right to read it", [](const fs::path& file) { permissions(file, fs::perms::none); }},
+        {"damaged in a folder that cannot be written",
+         [](const fs::path& file) {
+             WriteFile(file, R"({"m_coins": 9)");
+             permissions(file.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
+         }},
+    };
+    for (const auto& [file, text] : whole) {
+        for (const auto& [damage, apply] : damages) {
+            SCOPED_TRACE(fmt::format("{}: {}", file.filename().string(), damage));
+            permissions(ProfileFolder(), fs::perms::owner_all);
+            RestoreProfile(whole);
+            apply(file);
+            const std::string planted = WhatIsAt(file);
+            {
+                DriverProcess game = SpawnWithoutRights({});
+                ASSERT_TRUE(game.Ask("wait 10 PROFILE")["ok"].Bool());
+                // The popup comes up on the splash screen, which a transition covers for a while.
+                for (int tries = 0; !game.Ask("tap CloseButton")["ok"].Bool(); ++tries) {
+                    ASSERT_LT(tries, 40);
+                    game.Ask("step 0.25");
+                }
+                if (file.filename() == "PlayerProfileData.Default.json") {
+                    // A player the game does not know starts with the tutorial.
+                    EXPECT_TRUE(game.Ask("wait 20 TEST_FTUE_Dungeon")["ok"].Bool());
+                } else {
+                    EXPECT_TRUE(game.Ask("wait 10 1234")["ok"].Bool());
+                    game.Ask("step 1");
+                    const Node tapped = game.Ask("tap PlayButton");
+                    EXPECT_TRUE(tapped["ok"].Bool()) << tapped["error"].Text();
+                }
+                game.Ask("step 10");
+                const Node state = game.Ask("state");
+                EXPECT_FALSE(state["actors"].Items().empty() || state["covered"].Bool()) << state["scene"].Text();
+            }
+            permissions(ProfileFolder(), fs::perms::owner_all);
+            EXPECT_EQ(WhatIsAt(file), planted);
+        }
+    }
+}
+
+// As a person would edit them, with a text editor and no idea of what the game can make of them.
+TEST_F(FaultTest, NumbersOutOfRangeComeBackIntoIt) {
+    WriteVeteranProfile(1);
+    Do("start LinearDungeon");
+    Do("autoplay 20");
+    Profile().m_energy = 20;
+    driver->Quit();
+    const auto edit = [this](std::string_view record, const std::vector<std::pair<std::string, std::string>>& values) {
+        const fs::path file = ProfileFolder() / fmt::format("{}.Default.json", record);
+        std::string text = ReadFile(file);
+        for (const auto& [member, value] : values)
+            text = std::regex_replace(text, std::regex(fmt::format(R"("{}": [^,\n]+)", member)),
+                                      fmt::format(R"("{}": {})", member, value));
+        WriteFile(file, text);
+    };
+    edit("PlayerProfileData", {{"m_innerDeadzone", "2"},
+                               {"m_outerDeadzone", "1e30"},
+                               {"m_dateString", R"("01/01/2031 00:00:00")"},
+                               {"m_hasExpired", "false"}});
+    edit("MatchProfileData", {{"lives", "-2147483648"}, {"m_HP", "1e9"}});
+
+    Launch("Home");
+    StepSeconds(3);
+    const std::regex timer(R"((\d+)m (\d\d))");
+    std::smatch wait;
+    const std::vector<Node> texts = Do("state")["texts"].Items();
+    const auto shown =
+        std::ranges::find_if(texts, [&](const Node& text) { return std::regex_match(text.Text(), wait, timer); });
+    ASSERT_NE(shown, texts.end());
+    std::regex_match(shown->Text(), wait, timer);
+    EXPECT_LE(std::stoi(wait[1]) * 60 + std::stoi(wait[2]), PlayerProfileData::NUM_SECONDS_PER_ENERGY);
+
+    for (const char* command : {"tap RestoreButton", "wait 10 LinearDungeon", "step 6"}) Do(command);
+    const auto hero = [this] { return Do("state")["actors"].Items().front(); };
+    EXPECT_LE(hero()["hp"].Number(), hero()["maxHp"].Number());
+    const Node from = hero()["position"];
+    Do("stick 0 1 1");
+    EXPECT_GT(std::abs(hero()["position"].Items()[2].Number() - from.Items()[2].Number()), 1);
+
+    // No lives are left, so the next death is the last.
+    Do("fall");
+    Do("wait 15 GAME OVER");
+    TapUntilHome();
+    EXPECT_TRUE(Do("state")["dialogs"].Items().empty());
+}
+
+TEST_F(FaultTest, ALootListIsBankedAsItemsThatExistOnce) {
+    constexpr const char* HAT = "inv_hat_scrap_crown";
+    constexpr const char* BOOTS = "inv_boots_spring_heels";
+    WriteVeteranProfile(0);
+    const int bootsBefore = GetService<InventoryService>().GetItemCount(BOOTS);
+    ASSERT_FALSE(GetService<InventoryService>().HasItemInProfile(HAT));
+    driver.reset();
+    data.Write(ProfileFolder() / "PostMatchPlayerProfileData.Default.json", R"({"WinningTeam": 1, "m_coins": 5})");
+    data.Write(ProfileFolder() / "MatchProfileData.Default.json",
+               fmt::format(R"({{"playerMatchProfileData": {{"m_lootItems": [
+        {{"m_key": "{0}", "m_count": 0}}, {{"m_key": "{1}", "m_count": 1}}, {{"m_key": "{1}", "m_count": 2}},
+        {{"m_key": "{0}", "m_count": -4}}]}}}})",
+                           HAT, BOOTS));
+    Launch("Home");
+    Do("wait 20 TAP TO CONTINUE");
+    EXPECT_FALSE(GetService<InventoryService>().HasItemInProfile(HAT));
+    EXPECT_EQ(GetService<InventoryService>().GetItemCount(BOOTS), bootsBefore + 3);
+    EXPECT_FALSE(HasText(Do("state"), "Scrap Crown"));
+}
+
+TEST_F(FaultTest, ASecondGameOnTheSameFolderSaysSoInOneLineAndTheFirstPlaysOn) {
+    WriteVeteranProfile(1);
+    {
+        DriverProcess first = Spawn({"--scene", "Home"});
+        first.Ask("step 3");
+        const std::string output = data.Path() / "second";
+        for (const char* program : {"vexhollow", "vexhollow-drive"}) {
+            const std::string command = fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen '{}' "
+                                                    "--data-dir '{}' </dev/null >'{}' 2>&1",
+                                                    ProgramPath(program).string(), data.Path().string(), output);
+            const int status = std::system(command.c_str());
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << program;
+            EXPECT_THAT(ReadFile(output), testing::MatchesRegex("error: [^\n]+ in use by another copy of the game\n"));
+        }
+        EXPECT_TRUE(first.Ask("tap PlayButton")["ok"].Bool());
+        first.Ask("autoplay 10");
+        const Node state = first.Ask("state");
+        EXPECT_FALSE(state["actors"].Items().empty());
+        EXPECT_EQ(state["errors"].Integer(), 0);
+    }
+    // The killed game held the folder only while it lived.
+    Launch("Home");
+    EXPECT_EQ(Screen(), "HomeScreen");
+}
+
+TEST_F(FaultTest, AKillAtAnyMomentOfATalentPurchaseNeverPartsTheLevelFromItsPrice) {
+    constexpr int COINS = 5000, PURCHASES = 4;
+    WriteVeteranProfile(0);
+    Profile().m_coins = COINS;
+    GetService<PlayerProfileService>().Save(Profile());
+    std::map<std::string, std::vector<int>> prices;
+    for (const TalentData& talent : GetService<TalentService>().Talents()) prices[talent.m_profileKey] = talent.m_costs;
+    driver.reset();
+    const auto fresh = ProfileFiles();
+    const auto onDisk = [&](std::string_view record) {
+        return Node::Parse(ReadFile(ProfileFolder() / fmt::format("{}.Default.json", record)), "record");
+    };
+    const auto paidOnDisk = [&] {
+        int paid = 0;
+        for (const Node& talent : onDisk("TalentProfileData")["m_talents"].Items()) {
+            const std::vector<int>& costs = prices.at(talent["m_key"].Text());
+            paid += std::accumulate(costs.begin(), costs.begin() + talent["m_level"].Integer(), 0);
+        }
+        return paid;
+    };
+    const auto openThePopup = [](DriverProcess& game) {
+        for (const char* command : {"step 1", "tap TalentsTab", "step 0.3", "tap Power"}) game.Ask(command);
+    };
+    const auto buy = [&](DriverProcess& game) {
+        for (int purchase = 0; purchase < PURCHASES; ++purchase) {
+            game.Send("tap UpgradeButton");
+            game.Send("step 0.7");
+        }
+    };
+    // How long the purchases take here, so that the kills fall among them.
+    DriverProcess trial = Spawn({"--scene", "Home"});
+    openThePopup(trial);
+    const auto start = std::chrono::steady_clock::now();
+    buy(trial);
+    for (int answer = 0; answer < 2 * PURCHASES; ++answer) trial.Receive();
+    const auto span = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+    trial.Kill();
+    RestoreProfile(fresh);
+
+    RandomSequence random(3);
+    int kills = 0, mostPaid = 0, cutShort = 0;
+    while (true) {
+        DriverProcess game = Spawn({"--scene", "Home"});
+        // A start settles whatever the last kill cut short.
+        game.Ask("step 0");
+        const int paid = paidOnDisk();
+        ASSERT_EQ(onDisk("PlayerProfileData")["m_coins"].Integer() + paid, COINS) << "after kill " << kills;
+        mostPaid = std::max(mostPaid, paid);
+        if (kills == 200) break;
+        // Another level costs at most this.
+        if (COINS - paid < 2000) {
+            game.Kill();
+            RestoreProfile(fresh);
+            continue;
+        }
+        openThePopup(game);
+        buy(game);
+        std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, static_cast<int>(span.count()))));
+        game.Kill();
+        ++kills;
+        cutShort += onDisk("TalentProfileData")["m_purchase"]["open"].Bool();
+    }
+    EXPECT_GT(mostPaid, 0);
+    RecordProperty("cutShort", cutShort);
+}
+
+// A fresh actor may shrug off a fall, behind its shield.
+bool Fell(DriverProcess& game) {
+    const auto standing = [](const Node& actor) { return actor["team"].Integer() == 0 && actor["hp"].Number() > 0; };
+    for (int tries = 0; tries < 20; ++tries) {
+        game.Ask("fall");
+        game.Ask("step 0.05");
+        if (std::ranges::none_of(game.Ask("state")["actors"].Items(), standing)) return true;
+        game.Ask("step 0.5");
+    }
+    return false;
+}
+
+TEST_F(FaultTest, AKillBetweenTheLastDeathAndTheGameOverNeverOffersTheRunAgain) {
+    WriteVeteranProfile(1);
+    driver.reset();
+    const auto before = ProfileFiles();
+    RandomSequence random(4);
+    for (int round = 0; round < 12; ++round) {
+        RestoreProfile(before);
+        {
+            DriverProcess game = Spawn({"--scene", "", "--seed", std::to_string(round)});
+            for (const char* command : {"start LinearDungeon", "autoplay 5"}) game.Ask(command);
+            ASSERT_TRUE(Fell(game));
+            for (const char* command : {"wait 10 GIVE UP", "step 0.5", "tap ContinueButton", "step 1"})
+                ASSERT_TRUE(game.Ask(command)["ok"].Bool()) << command;
+            ASSERT_TRUE(Fell(game)); // the last life
+            game.Ask(fmt::format("step {}", random.Range(0, 40) / 10.0));
+            game.Send("step 5");
+            std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 20000)));
+        }
+        Launch("Boot");
+        ASSERT_TRUE(StepUntil(15, [&] { return Screen() == "LootRewardScreen"; })) << "round " << round;
+        Do("wait 10 GAME OVER");
+        TapUntilHome();
+        EXPECT_TRUE(Do("state")["dialogs"].Items().empty()) << "round " << round;
+    }
 }
 
 class RandomTouchTest : public FaultTest, public testing::WithParamInterface<int> {};

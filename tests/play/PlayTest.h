@@ -34,12 +34,17 @@ protected:
         return Screen() == "GameCompleteScreen";
     }
 
-    // Taps through whatever follows a run.
+    // Taps through whatever follows a run, and closes any notice on the way.
     void TapUntilHome() {
         for (int taps = 0; Screen() != "HomeScreen"; ++taps) {
             if (taps == 100) Fail("there is no way home: {}", driver->Execute("state").Dump());
             StepSeconds(0.7);
-            if (Screen() != "HomeScreen") driver->Execute(TapToGoOn(Screen()));
+            const std::vector<Node> dialogs = Do("state")["dialogs"].Items();
+            if (!dialogs.empty() && dialogs.back().Text() == "GenericPopup") {
+                driver->Execute("tap CloseButton");
+            } else if (Screen() != "HomeScreen") {
+                driver->Execute(TapToGoOn(Screen()));
+            }
         }
         StepSeconds(2);
     }

@@ -11,7 +11,7 @@ protected:
     // Starts the game, or starts it again on the same profile, as after a crash. With no scene only the services run.
     void Launch(std::string scene = "") {
         driver.reset();
-        options.dataFolder = data.Path();
+        options.dataFolder = dataFolder;
         options.firstScene = std::move(scene);
         driver = std::make_unique<Driver>(options);
     }
@@ -36,6 +36,7 @@ protected:
 
     ErrorCheck errors;
     TemporaryFolder data;
+    std::filesystem::path dataFolder = data.Path(); // one game at a time may use a folder
     Options options = Driver::DefaultOptions();
     std::unique_ptr<Driver> driver;
 };

@@ -4,7 +4,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace vx {
@@ -38,5 +40,13 @@ void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
     std::remove(temporary.c_str());
     Fail("cannot write {}: {}", path.string(), std::strerror(reason));
 }
+
+FileLock::FileLock(const std::filesystem::path& path)
+    : m_descriptor(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
+    if (m_descriptor < 0) Fail("cannot open {}: {}", path.string(), std::strerror(errno));
+    m_held = flock(m_descriptor, LOCK_EX | LOCK_NB) == 0;
+}
+
+FileLock::~FileLock() { close(m_descriptor); }
 
 } // namespace vx

@@ -135,7 +135,9 @@ void ActorController::StartHitPoints(float requested) {
     if (IsOwner()) {
         const IActorDataModifier& stats = ActorDataModifier();
         const int players = m_teamIndex == ENEMY_TEAM ? m_gameService->Configuration().playerCount : 1;
-        m_state->hitPoints = (requested >= 0 ? requested : stats.MaxHP() + stats.StartingHP()) * players;
+        // No saved or sent number makes an actor stronger than a fresh one.
+        const float full = stats.MaxHP() + stats.StartingHP();
+        m_state->hitPoints = (requested >= 0 ? std::min(requested, full) : full) * players;
         m_state->hitPointsMax = stats.MaxHP() * players;
     }
     m_currentHitPoints = m_state->hitPointsMax;

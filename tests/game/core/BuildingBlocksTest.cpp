@@ -166,12 +166,14 @@ TEST_F(BuildingBlocksTest, AValueServiceSpendsOnlyWhatItHas) {
     EXPECT_EQ(changes, (std::vector{0, 5, 5, 0}));
 }
 
-TEST_F(BuildingBlocksTest, AnalyticsTimeADungeonInAFileOfBoundedSize) {
+TEST_F(BuildingBlocksTest, AnalyticsTimeADungeonInFilesOfBoundedSizeThatKeepTheirHistory) {
     AnalyticsService::DungeonStartEvent("Yard", "Rifle", PlayerProfileData::GameMode::Pairs, 100);
-    data.Write(AnalyticsService::File().filename(), std::string(AnalyticsService::MAX_FILE_BYTES - 9, '\n'));
+    const std::string history = ReadFile(AnalyticsService::File());
+    data.Write(AnalyticsService::File().filename(), history + std::string(AnalyticsService::MAX_FILE_BYTES - 10, '\n'));
     Do("clock 90");
     AnalyticsService::DungeonEndEvent("Yard", "4", 35);
 
+    EXPECT_TRUE(ReadFile(AnalyticsService::PreviousFile()).starts_with(history));
     const std::string text = ReadFile(AnalyticsService::File());
     EXPECT_LT(text.size(), AnalyticsService::MAX_FILE_BYTES);
     const Node event = Node::Parse(text, "analytics");

@@ -56,7 +56,7 @@ TEST_F(ProfileTest, FilesKeepTheirPathsMembersAndOrder) {
     Store().Save<MatchProfileData>();
     EXPECT_EQ(MembersOf("PlayerProfileData"), profileMembers);
     EXPECT_EQ(MembersOf("PostMatchPlayerProfileData"),
-              profileMembers + "WinningTeam MetaXP XP XPLevel PerfectStages ReachedZoneName LootItems Account ");
+              profileMembers + "WinningTeam MetaXP XP XPLevel PerfectStages ReachedZoneName Account ");
     EXPECT_EQ(MembersOf("MatchProfileData"),
               "seed coins adventureCoins lives ShopKills MetaXP XP XPLevel perfectStages "
               "enemyZoneID zoneID gameDefinitionKey matchMode playerMatchProfileData persistData ");
@@ -69,6 +69,15 @@ TEST_F(ProfileTest, ADamagedFileIsMovedAside) {
     RelaunchWith("PlayerProfileData", "");
     Profile();
     EXPECT_EQ(ReadFile(data.Path() / (FileOf("PlayerProfileData") + ".damaged1")), R"({"m_coins": 90)");
+}
+
+// Read as defaults, it would be a won run.
+TEST_F(ProfileTest, ADamagedResultIsNoResult) {
+    data.Write(FileOf("PostMatchPlayerProfileData"), R"({"WinningTeam": 0, "m_coins": 90)");
+    Launch("Home");
+    StepSeconds(1);
+    EXPECT_EQ(Do("state")["screen"].Text(), "HomeScreen");
+    EXPECT_FALSE(Store().Exists<PostMatchPlayerProfileData>());
 }
 
 TEST_F(ProfileTest, UnusableValuesAreRepairedAndTheRestLoads) {
@@ -197,8 +206,10 @@ TEST_F(ProfileTest, TheEnergyDeadlineIsSavedInUtcAndRunsOut) {
     Store().Save(Profile());
     EXPECT_NE(TextOf("PlayerProfileData").find("03/05/2031 00:03:00"), std::string::npos);
 
-    Launch();
-    Deadline& deadline = Profile().m_energyDeadline;
+    PlayerProfileData loaded;
+    ASSERT_TRUE(FromJson(TextOf("PlayerProfileData"), loaded));
+    loaded.Repair();
+    Deadline& deadline = loaded.m_energyDeadline;
     Time::SetWallClock([&] { return start + 175s; });
     deadline.Update();
     EXPECT_EQ(deadline.TimeTextMmSs(), "2m 05");

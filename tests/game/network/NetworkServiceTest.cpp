@@ -89,6 +89,7 @@ protected:
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         std::uint16_t port = 0;
         recv(line, &port, sizeof port, 0);
+        dataFolder = data.Path() / fmt::format("guest{}", getpid());
         const std::string outcome = JoinAsGuest(port);
         send(line, outcome.data(), outcome.size(), 0);
         while (!Await([&] { return recv(line, &port, sizeof port, MSG_DONTWAIT) > 0; })) {

@@ -34,8 +34,10 @@ protected:
         run.WinningTeam = ENEMY_TEAM;
         run.m_coins = coins;
         run.MetaXP = xp;
-        run.LootItems = std::move(loot);
         Store().Save(run);
+        auto& saved = Store().Load<MatchProfileData>();
+        saved.playerMatchProfileData.m_lootItems = std::move(loot);
+        Store().Save(saved);
     }
     void StartRun() {
         Tap("DungeonTab");

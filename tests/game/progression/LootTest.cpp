@@ -10,6 +10,7 @@
 #include "game/progression/loot/LocalPickups.h"
 #include "game/progression/loot/LootService.h"
 #include "game/progression/merchant/ShopKillBar.h"
+#include "game/progression/results/Experience.h"
 #include "support/GameTest.h"
 
 namespace vx::game {
@@ -121,6 +122,24 @@ TEST_F(LootTest, AKillDoesNotBringTheMerchantBarIntoTheTutorial) {
     bar.GetComponent<ShopKillBar>()->AttachPlayer(player);
     player.ShopKills.SetValue(1);
     EXPECT_FALSE(bar.Find("Frame")->IsActive());
+}
+
+TEST_F(LootTest, ExperienceClimbsAsManyLevelsAsItPaysForAndStopsAtTheTop) {
+    Experience untabled;
+    untabled.SetValue(1'000);
+    EXPECT_EQ(untabled.Level(), 0);
+
+    Experience experience;
+    experience.MatchXPData =
+        dynamic_cast<XPData&>(Content::ParseAsset(R"({"type": "XPData", "m_XPLevels": [10, 20]})"));
+    std::vector<int> reports; // levels as negative numbers, values as they are
+    experience.LevelChanged.Add(&experience, [&](int level) { reports.push_back(-level); });
+    experience.ValueChanged.Add(&experience, [&](int value) { reports.push_back(value); });
+    experience.SetValue(35);
+    EXPECT_EQ(reports, (std::vector{-1, -2, 5}));
+    EXPECT_TRUE(experience.IsLevelMaximum());
+    experience.SetValue(5);
+    EXPECT_EQ(reports.size(), 3u);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "FrontEndTest.h"
 
 #include "engine/base/Collections.h"
+#include "engine/base/Files.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/badges/NotificationService.h"
@@ -38,10 +39,18 @@ TEST_F(HomeScreenTest, CancelLeadsHomeBeforeTheGameHasStarted) {
     Tap("CancelButton");
     EXPECT_EQ(CurrentScreen(), "HomeScreen");
     EXPECT_FALSE(Network::IsRunning());
+}
+
+TEST_F(HomeScreenTest, TheShopGivesNothingAway) {
+    const int coins = Profile().m_coins;
     Tap("ShopTab");
-    Tap("FREE");
-    EXPECT_GT(Profile().m_coins, 0);
-    EXPECT_TRUE(IsTextVisible(std::to_string(Profile().m_coins)));
+    Do("tap SOON");
+    EXPECT_TRUE(IsTextVisible("Coming soon"));
+    EXPECT_EQ(Profile().m_coins, coins);
+    EXPECT_EQ(Node::Parse(ReadFile(data.Path() / "Quillmoor/Player Profile/PlayerProfileData.Default.json"),
+                          "profile")["m_coins"]
+                  .Integer(),
+              coins);
 }
 
 TEST_F(HomeScreenTest, CancelLeadsHomeAtAnyMomentOfTheStart) {

@@ -17,9 +17,12 @@ bool NotificationService::GetState(NotificationId id) const {
 }
 
 void NotificationService::SetState(NotificationId id, bool value) {
-    Model().m_notificationStates.at(static_cast<std::size_t>(id)) = value;
+    auto state = Model().m_notificationStates.at(static_cast<std::size_t>(id));
+    const bool changed = state != value;
+    state = value;
     OnStateChanged(id, value);
-    m_playerProfileService->Save(Model());
+    // Badges are set in bulk, mostly to what they were, and each save waits for the disk.
+    if (changed) m_playerProfileService->Save(Model());
 }
 
 NotificationModel& NotificationService::Model() const { return m_playerProfileService->Load<NotificationModel>(); }

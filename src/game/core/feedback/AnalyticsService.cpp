@@ -17,16 +17,22 @@ void Send(std::string_view event, const Json& parameters = Json::Object()) {
     const std::string line =
         Json::Object().Set("event", event).Set("time", time).Set("parameters", parameters).Dump() + "\n";
 
-    // A full file starts over.
+    // A full file makes way for a new one, and is kept as the one before.
+    const std::filesystem::path file = AnalyticsService::File();
     std::error_code missing;
-    const std::uintmax_t size = file_size(AnalyticsService::File(), missing);
-    const bool full = !missing && size + line.size() > AnalyticsService::MAX_FILE_BYTES;
-    std::ofstream(AnalyticsService::File(), full ? std::ios::trunc : std::ios::app) << line;
+    if (const std::uintmax_t size = file_size(file, missing);
+        !missing && size + line.size() > AnalyticsService::MAX_FILE_BYTES) {
+        std::error_code ignored; // a file that cannot be moved grows on
+        rename(file, AnalyticsService::PreviousFile(), ignored);
+    }
+    std::ofstream(file, std::ios::app) << line;
 }
 
 } // namespace
 
 std::filesystem::path AnalyticsService::File() { return Device::Current().dataFolder / "analytics.jsonl"; }
+
+std::filesystem::path AnalyticsService::PreviousFile() { return Device::Current().dataFolder / "analytics.1.jsonl"; }
 
 Routine AnalyticsService::StartUp() {
     std::error_code status;

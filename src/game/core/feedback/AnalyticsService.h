@@ -10,13 +10,14 @@ namespace vx::game {
 
 enum class DestroyActorReason;
 
-// The game's analytics events. They are appended to one file of bounded size in the data folder, a JSON line each;
-// nothing leaves the device, and a failure to write never reaches the caller.
+// The game's analytics events. They are appended to a file in the data folder, a JSON line each; a full one is kept as
+// the previous file and a new one begun. Nothing leaves the device, and a failure to write never reaches the caller.
 class AnalyticsService : public System {
 public:
     static constexpr std::size_t MAX_FILE_BYTES = 256 * 1024;
 
     static std::filesystem::path File();
+    static std::filesystem::path PreviousFile();
     // Checks that events can be stored and, after a moment, reports the login.
     static Routine StartUp();
 

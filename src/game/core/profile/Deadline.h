@@ -30,6 +30,8 @@ public:
     void Skip(Span span) { m_date -= span; }
     // Expires once the time is up.
     void Update();
+    // Brings a date that lies further ahead than `most` nearer, as after the wall clock was put back.
+    void Limit(Span most) { m_date = std::min(m_date, Now() + most); }
 
     std::string TimeTextHhMm() const;
     std::string TimeTextHhMmSs() const;

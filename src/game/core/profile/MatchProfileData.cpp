@@ -51,9 +51,11 @@ void MatchProfileData::Describe(TypeBuilder<MatchProfileData>& type) {
 }
 
 void MatchProfileData::Repair() {
-    for (int* count : {&coins, &adventureCoins, &ShopKills, &MetaXP, &XP, &XPLevel, &perfectStages}) {
+    // Unlimited lives belong to the tutorial, whose runs are never saved.
+    for (int* count : {&coins, &adventureCoins, &lives, &ShopKills, &MetaXP, &XP, &XPLevel, &perfectStages}) {
         *count = std::max(*count, 0);
     }
+    MergeItems(playerMatchProfileData.m_lootItems);
 }
 
 std::optional<std::string> MatchProfileData::GetData(std::string_view uuid) {

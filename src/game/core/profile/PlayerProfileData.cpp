@@ -48,6 +48,10 @@ void PlayerProfileData::Describe(TypeBuilder<PlayerProfileData>& type) {
 
 void PlayerProfileData::Repair() {
     m_energy = std::clamp(m_energy, 0, MAX_ENERGY);
+    // A deadline further off than a refill takes would hold the energy back for as long.
+    m_energyDeadline.Limit(std::chrono::seconds(NUM_SECONDS_PER_ENERGY));
+    m_outerDeadzone = std::clamp(m_outerDeadzone, 0.f, 1.f);
+    m_innerDeadzone = std::clamp(m_innerDeadzone, 0.f, m_outerDeadzone);
     if (m_numGameModesPlayed.size() < NUM_GAME_MODES) m_numGameModesPlayed.resize(NUM_GAME_MODES);
     for (int* count : {&m_coins, &m_gems, &m_numAdventuresCompleted, &m_dungeonSelectedID, &m_playerXP, &m_playerLevel,
                        &m_playerBodyType}) {
@@ -96,14 +100,12 @@ void PostMatchPlayerProfileData::Describe(TypeBuilder<PostMatchPlayerProfileData
         .Field("XPLevel", &PostMatchPlayerProfileData::XPLevel)
         .Field("PerfectStages", &PostMatchPlayerProfileData::PerfectStages)
         .Field("ReachedZoneName", &PostMatchPlayerProfileData::ReachedZoneName)
-        .Field("LootItems", &PostMatchPlayerProfileData::LootItems)
         .Field("Account", &PostMatchPlayerProfileData::Account);
 }
 
 void PostMatchPlayerProfileData::Repair() {
     PlayerProfileData::Repair();
     for (int* count : {&MetaXP, &XP, &XPLevel, &PerfectStages}) *count = std::max(*count, 0);
-    if (Account.opened) Account.itemsBefore.resize(LootItems.size());
 }
 
 } // namespace vx::game

@@ -78,7 +78,7 @@ struct RunAccount {
     int xpBefore = 0;
     int xpGained = 0;
     int thiefBonus = 0;
-    std::vector<int> itemsBefore; // how many were owned of each looted item
+    std::vector<int> itemsBefore; // how many were owned of each item of the run's loot list
 };
 
 // The result of the last match, from its end until the results screen is dismissed. Its m_coins are the run's.
@@ -92,7 +92,6 @@ struct PostMatchPlayerProfileData : PlayerProfileData {
     int XPLevel = 0;
     int PerfectStages = 0;
     std::string ReachedZoneName;
-    std::vector<InventoryData> LootItems;
     RunAccount Account;
 };
 

@@ -11,14 +11,17 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view LOG_CHANNEL = "PlayerProfile";
 
-// Keeps an unreadable file for whoever may want to rescue it, beside any that were kept before.
-void MoveAside(const fs::path& file) {
+// Keeps a damaged file for whoever may want to rescue it, beside any that were kept before. False when it cannot.
+bool MoveAside(const fs::path& file) {
+    std::error_code failure;
     fs::path aside;
-    for (int number = 1; aside.empty() || exists(aside); ++number) {
+    for (int number = 1; aside.empty() || exists(aside, failure); ++number) {
         aside = fmt::format("{}.damaged{}", file.string(), number);
     }
-    rename(file, aside);
+    rename(file, aside, failure);
+    if (failure) return false;
     LogWarning("{} is not a valid record; it was moved to {}", file.string(), aside.filename().string());
+    return true;
 }
 
 } // namespace
@@ -30,12 +33,17 @@ fs::path PlayerProfileService::DirectoryPath() { return BaseDirectoryPath() / "P
 fs::path PlayerProfileService::FileOf(const std::string& name) { return DirectoryPath() / (name + ".json"); }
 
 void PlayerProfileService::DeleteDirectory() {
-    remove_all(DirectoryPath());
+    std::error_code failure;
+    remove_all(DirectoryPath(), failure);
+    if (failure) LogError("cannot delete {}: {}", DirectoryPath().string(), failure.message());
     m_cache.clear();
+    m_unreadable.clear();
 }
 
 void PlayerProfileService::DeleteBaseDirectory() {
-    remove_all(BaseDirectoryPath());
+    std::error_code failure;
+    remove_all(BaseDirectoryPath(), failure);
+    if (failure) LogError("cannot delete {}: {}", BaseDirectoryPath().string(), failure.message());
     DeleteDirectory();
 }
 
@@ -43,20 +51,50 @@ void PlayerProfileService::EnsureDirectory() {
     std::error_code reportedByTheNextSave;
     if (!create_directories(DirectoryPath(), reportedByTheNextSave)) return;
     m_cache.clear();
+    m_unreadable.clear();
     m_logService->LogFormat(LOG_CHANNEL, "Player profile path: {}", DirectoryPath().string());
 }
 
 void PlayerProfileService::Read(const std::string& name, IPlayerProfileData& record,
                                 const std::function<bool(std::string_view)>& parse) {
     EnsureDirectory();
-    if (const fs::path file = FileOf(name); exists(file)) {
-        if (parse(ReadFile(file))) return record.Repair();
-        MoveAside(file);
+    const fs::path file = FileOf(name);
+    std::error_code failure;
+    if (const bool present = exists(file, failure); failure) {
+        ReadFailed(name, failure.message());
+    } else if (present) {
+        try {
+            if (parse(ReadFile(file))) return record.Repair();
+            if (MoveAside(file)) {
+                m_readFailed = true;
+            } else {
+                ReadFailed(name, "it is damaged, and cannot be moved aside");
+            }
+        } catch (const std::runtime_error& error) {
+            ReadFailed(name, error.what());
+        }
     }
     if (const auto supplier = m_onNoFileToLoad.find(name); supplier != m_onNoFileToLoad.end()) supplier->second(record);
 }
 
-bool PlayerProfileService::Write(const std::string& name, const std::string& json) const {
+void PlayerProfileService::ReadFailed(const std::string& name, std::string_view reason) {
+    LogError("{} cannot be read ({}); the game goes on without it, and leaves it as it is", FileOf(name).string(),
+             reason);
+    m_unreadable[name] = false;
+    m_readFailed = true;
+}
+
+bool PlayerProfileService::IsStored(const std::string& name) const {
+    if (const auto unreadable = m_unreadable.find(name); unreadable != m_unreadable.end()) return unreadable->second;
+    std::error_code failure;
+    return exists(FileOf(name), failure);
+}
+
+bool PlayerProfileService::Write(const std::string& name, const std::string& json) {
+    if (const auto unreadable = m_unreadable.find(name); unreadable != m_unreadable.end()) {
+        unreadable->second = true;
+        return false;
+    }
     try {
         WriteFile(FileOf(name), json);
     } catch (const std::runtime_error& failure) {
@@ -69,6 +107,10 @@ bool PlayerProfileService::Write(const std::string& name, const std::string& jso
 
 void PlayerProfileService::DeleteRecord(const std::string& name) {
     m_cache.erase(name);
+    if (const auto unreadable = m_unreadable.find(name); unreadable != m_unreadable.end()) {
+        unreadable->second = false;
+        return;
+    }
     std::error_code failure;
     fs::remove(FileOf(name), failure);
     if (failure) return LogError("cannot delete {}: {}", FileOf(name).string(), failure.message());

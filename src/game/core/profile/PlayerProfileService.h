@@ -25,18 +25,26 @@ class PlayerProfileService : public Service {
 public:
     static constexpr std::string_view DEFAULT_KEY = "Default";
 
+    // A file that cannot be read, or holds no record, reads as missing. The player is told once, and the file is left
+    // as it is (a damaged one is moved aside when it can be), so that whatever it holds can still be rescued.
     template <class T> T& Load(std::string_view key = DEFAULT_KEY) {
         const std::string name = NameOf<T>(key);
         if (const auto cached = m_cache.find(name); cached != m_cache.end()) return static_cast<T&>(*cached->second);
         auto record = std::make_unique<T>();
-        Read(name, *record, [&](std::string_view text) { return FromJson(text, *record); });
+        Read(name, *record, [&](std::string_view text) {
+            T read;
+            if (!FromJson(text, read)) return false;
+            *record = std::move(read);
+            return true;
+        });
         T& loaded = static_cast<T&>(*(m_cache[name] = m_records.emplace_back(std::move(record)).get()));
         m_onLoaded[name](loaded);
         return loaded;
     }
 
     // When the file cannot be written it logs an error, leaves the old one whole and returns false. The game goes on
-    // with the record in memory, which the next save may get to the disk.
+    // with the record in memory, which the next save may get to the disk. A file that could not be read is never
+    // written over: its record lives in memory only, and false is returned.
     template <std::derived_from<IPlayerProfileData> T>
     bool Save(T& record, std::string_view key = DEFAULT_KEY, bool writeToDisk = true) {
         const std::string name = NameOf<T>(key);
@@ -48,8 +56,14 @@ public:
     template <class T> bool Save(std::string_view key = DEFAULT_KEY) { return Save(Load<T>(key), key); }
 
     template <class T> void Delete(std::string_view key = DEFAULT_KEY) { DeleteRecord(NameOf<T>(key)); }
-    // Whether the file exists; a record that was only loaded has none.
-    template <class T> bool Exists(std::string_view key = DEFAULT_KEY) const { return exists(KeyToFilePath<T>(key)); }
+    // Whether the record was read from its file or has been saved to one. A record that was only loaded has none, and
+    // one whose file could not be read counts as saved only once it has been saved in memory.
+    template <class T> bool Exists(std::string_view key = DEFAULT_KEY) {
+        Load<T>(key);
+        return IsStored(NameOf<T>(key));
+    }
+    // True once after some record could not be read, so that the player is told about it once.
+    bool TakeReadFailure() { return std::exchange(m_readFailed, false); }
 
     // The profile reset.
     void DeleteDirectory();
@@ -98,7 +112,9 @@ private:
 
     void EnsureDirectory();
     void Read(const std::string& name, IPlayerProfileData& record, const std::function<bool(std::string_view)>& parse);
-    bool Write(const std::string& name, const std::string& json) const;
+    void ReadFailed(const std::string& name, std::string_view reason);
+    bool Write(const std::string& name, const std::string& json);
+    bool IsStored(const std::string& name) const;
     void DeleteRecord(const std::string& name);
     void AddSupplier(const std::string& name, Supplier supplier);
     bool Owns(const IPlayerProfileData& record) const;
@@ -109,6 +125,8 @@ private:
     std::map<std::string, Supplier> m_onNoFileToLoad;
     std::map<std::string, Multicast<IPlayerProfileData&>> m_onLoaded;
     std::map<std::string, Multicast<IPlayerProfileData&>> m_onSave;
+    std::map<std::string, bool> m_unreadable; // the records whose files could not be read, and whether each was saved
+    bool m_readFailed = false;
 };
 
 // What the game asks of a store of profile records, for each record type T. Those operations are templates over T,

@@ -8,8 +8,14 @@ void InventoryProfileData::Describe(TypeBuilder<InventoryProfileData>& type) {
     type.Field("m_items", &InventoryProfileData::m_items);
 }
 
+void TalentPurchase::Describe(TypeBuilder<TalentPurchase>& type) {
+    type.Field("open", &TalentPurchase::open)
+        .Field("coinsBefore", &TalentPurchase::coinsBefore)
+        .Field("price", &TalentPurchase::price);
+}
+
 void TalentProfileData::Describe(TypeBuilder<TalentProfileData>& type) {
-    type.Field("m_talents", &TalentProfileData::m_talents);
+    type.Field("m_talents", &TalentProfileData::m_talents).Field("m_purchase", &TalentProfileData::m_purchase);
 }
 
 } // namespace vx::game

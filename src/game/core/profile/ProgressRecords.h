@@ -14,10 +14,20 @@ struct InventoryProfileData : IPlayerProfileData {
         {.m_key = "inv_weapon_assault_rifle", .m_slot = EquipmentSlots::Weapon, .m_equipped = true}};
 };
 
+// A bought level whose price may not have been paid yet. See TalentService::BuyNextLevel.
+struct TalentPurchase {
+    static void Describe(TypeBuilder<TalentPurchase>& type);
+
+    bool open = false;
+    int coinsBefore = 0;
+    int price = 0;
+};
+
 struct TalentProfileData : IPlayerProfileData {
     static void Describe(TypeBuilder<TalentProfileData>& type);
 
     std::vector<Talent> m_talents;
+    TalentPurchase m_purchase;
 };
 
 } // namespace vx::game

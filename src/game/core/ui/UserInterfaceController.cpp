@@ -1,7 +1,10 @@
 #include "game/core/ui/UserInterfaceController.h"
 
 #include "engine/base/Describe.h"
+#include "game/core/profile/PlayerProfileService.h"
+#include "game/core/ui/GenericPopupController.h"
 #include "game/core/ui/TransitionViewController.h"
+#include "game/core/ui/UserInterfaceService.h"
 
 namespace vx::game {
 
@@ -11,6 +14,14 @@ void UserInterfaceController::Describe(TypeBuilder<UserInterfaceController>& typ
         .Field("ActorHudParent", &UserInterfaceController::ActorHudParent)
         .Field("DialogStackParent", &UserInterfaceController::DialogStackParent)
         .Field("TransitionViews", &UserInterfaceController::TransitionViews);
+}
+
+void UserInterfaceController::Update() {
+    if (!GetService<PlayerProfileService>().TakeReadFailure()) return;
+    GetService<DialogStackService>()
+        .Push(*GetService<UserInterfaceService>().GenericPopupController())
+        .Initialise("PROFILE", "Some of your saved progress could not be read. The game goes on without it, and keeps "
+                               "the file as it was.");
 }
 
 } // namespace vx::game

@@ -19,6 +19,8 @@ public:
 
 private:
     void Awake() override { Object().KeepAcrossScenes(); }
+    // Whatever the player is doing, they hear of a profile that could not be read.
+    void Update() override;
 };
 
 } // namespace vx::game

@@ -37,11 +37,15 @@ void ContinueGameModeFeature::DetachGameMode(IMatch&, IGameMode&) {
     m_mode = nullptr;
 }
 
+bool ContinueGameModeFeature::CanContinue(const IMatchPlayer& player) {
+    return player.Lives != 0 || GetService<EditorService>().EnableInfiniteLives();
+}
+
 void ContinueGameModeFeature::OnActorKilled(ActorController&, DestroyActorReason reason) {
     if (reason != DestroyActorReason::Killed) return;
-    const bool infinite = GetService<EditorService>().EnableInfiniteLives();
-    m_canContinue = m_player->Lives != 0 || infinite;
-    if (m_player->Lives > 0 && !infinite) m_player->Lives.SetValue(m_player->Lives - 1);
+    m_canContinue = CanContinue(*m_player);
+    if (m_player->Lives > 0 && !GetService<EditorService>().EnableInfiniteLives())
+        m_player->Lives.SetValue(m_player->Lives - 1);
 }
 
 void ContinueGameModeFeature::OnActorDestroyed(ActorController& actor, DestroyActorReason reason) {

@@ -23,6 +23,8 @@ public:
     void AttachGameMode(IMatch& match, IGameMode& mode, const GameConfiguration& config,
                         ZoneController& spawnZone) override;
     void DetachGameMode(IMatch& match, IGameMode& mode) override;
+    // Whether a death of the player's actor now would still leave a continue.
+    static bool CanContinue(const IMatchPlayer& player);
 
 private:
     void OnActorKilled(ActorController& actor, DestroyActorReason reason);

@@ -12,6 +12,7 @@
 #include "game/core/ui/UserInterfaceService.h"
 #include "game/flow/GameService.h"
 #include "game/flow/match/IMatchPlayer.h"
+#include "game/flow/modes/GameConfiguration.h"
 #include "game/flow/modes/GameModeDefinition.h"
 #include "game/flow/zones/ZoneController.h"
 #include "game/flow/zones/ZoneService.h"
@@ -77,7 +78,7 @@ float SaveGameModeFeature::StartingHitPoints() const {
 
 void SaveGameModeFeature::AttachGameMode(IMatch&, IGameMode&, const GameConfiguration& config, ZoneController&) {
     if (const auto definition = m_gameService->DefinitionOfScene(config.sceneName)) m_definitionKey = definition->Key();
-    if (Run().SaveDataExists()) Restore();
+    if (Run().SaveDataExists()) Restore(config);
 
     m_player->ActorKilled.Add(this, &SaveGameModeFeature::OnActorKilled);
     m_player->Lives.Changed.Add(this, &SaveGameModeFeature::OnLivesChanged);
@@ -103,9 +104,11 @@ void SaveGameModeFeature::DetachGameMode(IMatch&, IGameMode&) {
     m_player->Lives.Changed.RemoveAll(this);
 }
 
-void SaveGameModeFeature::Restore() {
+void SaveGameModeFeature::Restore(const GameConfiguration& config) {
     const MatchProfileData& run = Run();
     for (const auto& [saved, counter] : SAVED_COUNTERS) ((*m_player).*counter).SetValue(run.*saved);
+    // A run only ever loses lives.
+    if (config.startingLives >= 0) m_player->Lives.SetValue(std::min<int>(m_player->Lives, config.startingLives));
     m_player->Killstreak.SetValue(run.playerMatchProfileData.m_streakCount);
     if (const auto special = m_player->Actor()->SpecialMove()) {
         special->SetTimeRemaining(run.playerMatchProfileData.m_specialMoveTimeRemaining);

@@ -36,7 +36,7 @@ public:
 private:
     MatchProfileData& Run() const;
     bool ShouldDoIt() const;
-    void Restore();
+    void Restore(const GameConfiguration& config);
     void Save(ActorController& actor);
     void Write();
     void OnActorKilled(ActorController& actor, DestroyActorReason reason);

@@ -184,7 +184,10 @@ void GameModeController::OnFollowedActorKilled(ActorController& actor, DestroyAc
 }
 
 void GameModeController::OnPlayerActorKilled(ActorController&, DestroyActorReason reason) {
-    if (reason == DestroyActorReason::Killed) AnalyticsService::DungeonEndKilled(Scenes::Current(), m_level, reason);
+    if (reason != DestroyActorReason::Killed) return;
+    AnalyticsService::DungeonEndKilled(Scenes::Current(), m_level, reason);
+    // This runs before the save at the death, so that no moment is left in which the lost run could be resumed.
+    if (!m_match->HasEnded() && !ContinueGameModeFeature::CanContinue(*m_player)) WriteResult(ENEMY_TEAM);
 }
 
 void GameModeController::Spectate() {
@@ -243,7 +246,8 @@ void GameModeController::OnMatchEnded(IMatch&, int winningTeam) {
         const Ref<ActorController> actor = m_player->Actor();
         AnalyticsService::DungeonEndEvent(Scenes::Current(), m_level, actor ? actor->HitPoints() : 0);
     }
-    WritePostMatchRecord(winningTeam);
+    GetService<LootService>().CollectAll();
+    WriteResult(winningTeam);
     // A death in the last moments must neither save the finished run nor offer to continue it.
     m_saveGameFeature->DetachGameMode(*m_match, *this);
     m_continueGameModeFeature->DetachGameMode(*m_match, *this);
@@ -253,8 +257,9 @@ void GameModeController::OnMatchEnded(IMatch&, int winningTeam) {
     });
 }
 
-void GameModeController::WritePostMatchRecord(int winningTeam) {
-    GetService<LootService>().CollectAll();
+// The result goes first: once it is on the disk, no start offers to resume the run. The saved run follows, as the
+// results screen banks its loot, which the record on the disk may not yet hold all of.
+void GameModeController::WriteResult(int winningTeam) {
     auto& store = GetService<PlayerProfileService>();
     PostMatchPlayerProfileData record;
     record.m_coins = m_player->Coins;
@@ -264,8 +269,8 @@ void GameModeController::WritePostMatchRecord(int winningTeam) {
     record.PerfectStages = m_player->PerfectStages;
     record.WinningTeam = winningTeam;
     record.ReachedZoneName = std::to_string(m_saveGameFeature->EnemyZoneID());
-    record.LootItems = store.Load<MatchProfileData>().playerMatchProfileData.m_lootItems;
     store.Save(record);
+    store.Save(store.Load<MatchProfileData>());
 }
 
 // Another peer can end the match while this one is paused or shopping.

@@ -65,7 +65,7 @@ private:
     void OnExpectedPlayersFell();
 
     void OnMatchEnded(IMatch& match, int winningTeam);
-    void WritePostMatchRecord(int winningTeam);
+    void WriteResult(int winningTeam);
     void CloseMenus();
     Routine LeaveGame();
     void OnServerShutdownDone(const Messages::ServerShutdownDone& shutdown);

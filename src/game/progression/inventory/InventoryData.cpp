@@ -1,6 +1,7 @@
 #include "game/progression/inventory/InventoryData.h"
 
 #include "engine/base/Describe.h"
+#include "game/core/blocks/ValueMath.h"
 
 namespace vx::game {
 
@@ -10,6 +11,20 @@ void InventoryData::Describe(TypeBuilder<InventoryData>& type) {
         .Field("m_count", &InventoryData::m_count)
         .Field("m_equipped", &InventoryData::m_equipped)
         .Field("m_discovered", &InventoryData::m_discovered);
+}
+
+void MergeItems(std::vector<InventoryData>& items) {
+    std::vector<InventoryData> merged;
+    for (const InventoryData& item : items) {
+        if (item.m_count < 1) continue;
+        const auto known = std::ranges::find(merged, item.m_key, &InventoryData::m_key);
+        if (known == merged.end()) {
+            merged.push_back(item);
+        } else {
+            known->m_count = SaturatingAdd(known->m_count, item.m_count);
+        }
+    }
+    items = std::move(merged);
 }
 
 } // namespace vx::game

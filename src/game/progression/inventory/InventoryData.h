@@ -20,4 +20,7 @@ struct InventoryData {
     bool m_discovered = false; // true while the item is new: the player has not looked at it yet
 };
 
+// Leaves one record of each item, holding the counts of all, and none of an item counted below 1.
+void MergeItems(std::vector<InventoryData>& items);
+
 } // namespace vx::game

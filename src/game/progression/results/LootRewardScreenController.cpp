@@ -121,7 +121,7 @@ Routine LootRewardScreenController::RevealLoot() {
 }
 
 void LootRewardScreenController::RevealNext() {
-    const std::vector<InventoryData>& loot = Run().LootItems;
+    const std::vector<InventoryData>& loot = RunLoot();
     while (m_equipmentCount < loot.size()) {
         const InventoryData& item = loot[m_equipmentCount++];
         const InventoryViewData* view = GetService<InventoryService>().GetViewItem(item.m_key);

@@ -3,6 +3,7 @@
 #include "engine/base/Collections.h"
 #include "game/core/blocks/ValueMath.h"
 #include "game/core/feedback/AnalyticsService.h"
+#include "game/core/profile/MatchProfileData.h"
 #include "game/core/profile/PlayerProfileService.h"
 #include "game/progression/XPData.h"
 #include "game/progression/inventory/InventoryService.h"
@@ -28,7 +29,7 @@ void OpenAccount(PostMatchPlayerProfileData& run, const XPData& levels) {
                    .xpBefore = profile.m_playerXP,
                    .xpGained = profile.m_playerLevel == 0 ? levels.Threshold(0) : run.MetaXP,
                    .thiefBonus = ThiefBonus(run.m_coins)};
-    for (const InventoryData& item : run.LootItems) {
+    for (const InventoryData& item : RunLoot()) {
         run.Account.itemsBefore.push_back(GetService<InventoryService>().GetItemCount(item.m_key));
     }
     GetService<PlayerProfileService>().Save(run);
@@ -37,8 +38,9 @@ void OpenAccount(PostMatchPlayerProfileData& run, const XPData& levels) {
 void BankItems(const PostMatchPlayerProfileData& run) {
     auto& inventory = GetService<InventoryService>();
     auto& badges = GetService<NotificationService>();
-    for (std::size_t i = 0; i < run.LootItems.size(); ++i) {
-        const InventoryData& item = run.LootItems[i];
+    const std::vector<InventoryData>& loot = RunLoot();
+    for (std::size_t i = 0; i < std::min(loot.size(), run.Account.itemsBefore.size()); ++i) {
+        const InventoryData& item = loot[i];
         if (!inventory.GetItemFromKey(item.m_key)) continue;
         if (inventory.GetItemCount(item.m_key) == run.Account.itemsBefore[i]) {
             inventory.AddInventoryItemToProfile(item.m_key, item.m_count, true);
@@ -66,6 +68,10 @@ void BankProfile(const PostMatchPlayerProfileData& run, const XPData& levels) {
 }
 
 } // namespace
+
+const std::vector<InventoryData>& RunLoot() {
+    return GetService<PlayerProfileService>().Load<MatchProfileData>().playerMatchProfileData.m_lootItems;
+}
 
 void BankRun(PostMatchPlayerProfileData& run, const XPData& levels) {
     if (!run.Account.opened) OpenAccount(run, levels);

@@ -47,6 +47,7 @@ void TalentService::OnEnable() {
     const std::size_t stored = record.m_talents.size();
     for (const TalentData& talent : Talents()) RecordOf(talent);
     if (record.m_talents.size() != stored) m_playerProfileService->Save(record);
+    SettlePurchase();
 }
 
 const std::vector<TalentData>& TalentService::Talents() const { return m_talentArrayData->Data(); }
@@ -81,6 +82,35 @@ void TalentService::SetTalentLevel(std::string_view profileKey, int level) {
     const TalentData& talent = KnownTalent(profileKey);
     RecordOf(talent).m_level = std::clamp(level, 0, talent.LevelCount() - 1);
     m_playerProfileService->Save<TalentProfileData>();
+}
+
+bool TalentService::BuyNextLevel(std::string_view profileKey) {
+    const TalentInstance talent = InstanceOf(KnownTalent(profileKey));
+    const int coins = m_playerProfileService->Load<PlayerProfileData>().m_coins;
+    if (talent.MaxLevel() || coins < talent.Cost()) return false;
+    auto& record = m_playerProfileService->Load<TalentProfileData>();
+    RecordOf(talent.data).m_level = talent.level + 1;
+    record.m_purchase = {.open = true, .coinsBefore = coins, .price = talent.Cost()};
+    if (!m_playerProfileService->Save(record)) {
+        RecordOf(talent.data).m_level = talent.level;
+        record.m_purchase = {};
+        return false;
+    }
+    SettlePurchase();
+    return true;
+}
+
+// Coins that differ from the note were paid already. A profile that could not be read is not paid into.
+void TalentService::SettlePurchase() {
+    auto& record = m_playerProfileService->Load<TalentProfileData>();
+    if (!record.m_purchase.open || !m_playerProfileService->Exists<PlayerProfileData>()) return;
+    auto& profile = m_playerProfileService->Load<PlayerProfileData>();
+    if (profile.m_coins == record.m_purchase.coinsBefore) {
+        profile.TryAdjustResource(ResourceType::Coins, -record.m_purchase.price);
+        if (!m_playerProfileService->Save(profile)) return; // the note stays for the next start
+    }
+    record.m_purchase = {};
+    m_playerProfileService->Save(record);
 }
 
 bool TalentService::CanAffordAnyTalent() const {

@@ -66,6 +66,12 @@ public:
     int GetTalentLevel(std::string_view profileKey) const { return InstanceOf(KnownTalent(profileKey)).level; }
     int GetTalentUnlockLevel(std::string_view profileKey) const { return KnownTalent(profileKey).m_playerLevelUnlock; }
     void SetTalentLevel(std::string_view profileKey, int level);
+    // Raises the talent by one level for its price; false when it is at its last level or the coins do not reach.
+    //
+    // The level and the coins are in separate files, and the game can be stopped between any two writes. So the level
+    // is written first, with a note of the coins the player had and the price; the price is then taken, and the note
+    // dropped. A start that finds the note takes the price if the coins are still those of the note.
+    bool BuyNextLevel(std::string_view profileKey);
 
     bool CanAffordAnyTalent() const;
     // Switches each talent's badge on or off.
@@ -73,6 +79,7 @@ public:
 
 private:
     void OnEnable() override;
+    void SettlePurchase();
     const TalentData& KnownTalent(std::string_view profileKey) const;
     TalentInstance InstanceOf(const TalentData& data) const;
     Talent& RecordOf(const TalentData& data) const;

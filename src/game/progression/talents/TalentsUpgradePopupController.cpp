@@ -11,6 +11,7 @@
 #include "game/combat/modifiers/IActorDataModifier.h"
 #include "game/core/feedback/AnalyticsService.h"
 #include "game/core/feedback/HapticService.h"
+#include "game/core/messages/MessageService.h"
 #include "game/progression/inventory/DisplayCharacter.h"
 #include "game/progression/talents/TalentService.h"
 #include "game/ui/frontend/MenuTools.h"
@@ -61,13 +62,13 @@ void TalentsUpgradePopupController::Initialise(std::string modifierKey, const Ga
 void TalentsUpgradePopupController::ButtonPress() {
     const TalentInstance talent = Instance();
     if (m_buttonPressed || talent.MaxLevel()) return;
-    if (!Profile().CanAffordResource(ResourceType::Coins, talent.Cost())) {
+    const int coinsBefore = Profile().m_coins;
+    if (!m_talentService->BuyNextLevel(talent.data.m_profileKey)) {
         PlaySound(m_negativeButtonPressedAudioClip);
         return ShowGameMessage(m_upgradeButton->Object(), "Not Enough Coins!");
     }
-    // The level is saved first: whatever goes wrong, nobody pays for nothing.
-    m_talentService->SetTalentLevel(talent.data.m_profileKey, talent.level + 1);
-    AdjustResource(ResourceType::Coins, -talent.Cost());
+    GetService<MessageService>().BroadcastMessage(
+        Messages::ResourceChangedMessage{ResourceType::Coins, Profile().m_coins, coinsBefore});
     SetInformation();
     UpdateBadges();
     StartRoutine(Celebrate());

@@ -27,12 +27,13 @@ void AdvertsForEnergyPopup::PayGemsButton() {
 }
 
 void ShopScreenController::Describe(TypeBuilder<ShopScreenController>& type) {
-    type.Field("m_purchaseClip", &ShopScreenController::m_purchaseClip)
-        .Method("AddCoins", &ShopScreenController::AddCoins);
+    type.Field("m_refuseClip", &ShopScreenController::m_refuseClip)
+        .Method("OfferPressed", &ShopScreenController::OfferPressed);
 }
 
-void ShopScreenController::AddCoins(int coinAmount) {
-    if (AdjustResource(ResourceType::Coins, coinAmount)) PlaySound(m_purchaseClip);
+void ShopScreenController::OfferPressed() {
+    ShowGameMessage(Object(), "Coming soon");
+    PlaySound(m_refuseClip);
 }
 
 } // namespace vx::game

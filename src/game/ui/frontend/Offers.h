@@ -1,6 +1,6 @@
 #pragma once
 
-// Where energy and coins are handed out.
+// Where energy is handed out, and coins will be offered.
 
 #include "game/core/ui/DialogStackService.h"
 #include "game/core/ui/ScreenService.h"
@@ -21,15 +21,15 @@ private:
     Ref<AudioClip> m_confirmButtonClip;
 };
 
-// The screen of the shop tab.
+// The screen of the shop tab. Its offers are shown as coming soon: coins are earned in runs, and talents priced so.
 class ShopScreenController : public ScreenController {
 public:
     static void Describe(TypeBuilder<ShopScreenController>& type);
 
-    void AddCoins(int coinAmount);
+    void OfferPressed();
 
 private:
-    Ref<AudioClip> m_purchaseClip;
+    Ref<AudioClip> m_refuseClip;
 };
 
 } // namespace vx::game

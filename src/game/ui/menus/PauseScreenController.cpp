@@ -212,9 +212,9 @@ void ConfirmQuitGamePopupDialog::OnEnable() { OpenWhilePaused(*m_backgroundHolde
 void ConfirmQuitGamePopupDialog::ConfirmQuit() {
     if (!IsActiveAndEnabled()) return;
     Resume();
+    // The end writes the result, after which the run is never offered again. Its record stays until the results
+    // are left, as they bank the items it holds.
     GetService<GameService>().Match()->EndMatch(ENEMY_TEAM, false);
-    // Only now, as the results take the run's items from it.
-    GetService<PlayerProfileService>().Delete<MatchProfileData>();
 }
 
 void ConfirmQuitGamePopupDialog::CancelButton() { GetService<DialogStackService>().Pop(); }
