@@ -1,5 +1,8 @@
 #include "drive/Screen.h"
 #include "engine/ui/Slider.h"
+#include "game/core/profile/PlayerProfileData.h"
+#include "game/core/profile/PlayerProfileService.h"
+#include "play/DriverProcess.h"
 #include "support/GameTest.h"
 
 namespace vx::game {
@@ -28,6 +31,26 @@ TEST_F(DriverTouch, WorksTheKitThroughTheRealHitTest) {
     Spawn(R"({"base": "@templates/ui/kit/Shade"})", FindTarget("Sheet")->object);
     EXPECT_ANY_THROW(Do("tap Keep going"));
     EXPECT_EQ(clicks, 2);
+}
+
+// The real game with a picture, as a tester runs it, from its first scene on.
+TEST_F(DriverTouch, F12SavesWhatIsOnTheScreenFromTheFirstSceneOn) {
+    Launch();
+    auto& store = GetService<PlayerProfileService>();
+    store.Load<PlayerProfileData>().m_ftueCompleted = true;
+    store.Save<PlayerProfileData>();
+    driver.reset(); // one copy of the game to a data folder
+    DriverProcess game(data.Path(), {"--scene", "Boot", "--render"});
+    const auto shot = [&](int number) { return data.Path() / "Screenshots" / fmt::format("Screenshot{}.tga", number); };
+    game.Ask("key F12");
+    game.Ask("step 0.1");
+    EXPECT_TRUE(exists(shot(1)));
+
+    ASSERT_TRUE(game.Ask("wait 5 Home")["ok"].Bool());
+    game.Ask("key F12");
+    game.Ask("step 0.1");
+    ASSERT_TRUE(exists(shot(2)));
+    EXPECT_GT(file_size(shot(2)), 540u * 960u) << "a picture, not a header";
 }
 
 } // namespace

@@ -111,13 +111,15 @@ void AudioOutput::Start(AudioSource& source) {
 }
 
 // A clip that has its share of voices gives up its oldest; when all voices are busy, the least important sound gives
-// way, the oldest first. A loop is never cut off, and no sound gives way to a less important one.
+// way, the oldest first. A loop is never cut off, and no sound gives way to a less important one. Voices are kept in
+// the order in which they started, so the first found is the oldest.
 bool AudioOutput::MakeRoomFor(const AudioSource& source) {
     const int priority = source.clip->Priority();
-    const auto passing = [&](const Voice& voice) { return voice.source && !voice.source->loop; };
+    const auto passing = [](const Voice& voice) { return !voice.source || !voice.source->loop; };
     auto victim = m_voices.end();
     if (std::ranges::count(m_voices, source.clip, &Voice::clip) >= MOST_VOICES_OF_A_CLIP) {
-        victim = std::ranges::find_if(m_voices, [&](const Voice& voice) { return voice.clip == source.clip; });
+        victim = std::ranges::find_if(m_voices,
+                                      [&](const Voice& voice) { return voice.clip == source.clip && passing(voice); });
     } else if (m_voices.size() >= VOICE_COUNT) {
         for (auto voice = m_voices.begin(); voice != m_voices.end(); ++voice) {
             if (!passing(*voice) || voice->clip->Priority() > priority) continue;
@@ -131,7 +133,6 @@ bool AudioOutput::MakeRoomFor(const AudioSource& source) {
     return true;
 }
 
-// Voices are kept in the order in which they started, so the first found is the oldest.
 void AudioOutput::Release(std::vector<Voice>::iterator voice) {
     alSourcef(voice->id, AL_GAIN, 0);
     m_fading.push_back({voice->id, m_blocksMixed + 2});

@@ -49,24 +49,6 @@ TEST_F(InterfaceTest, AReturningPlayerBootsThroughTheSplashScreen) {
     EXPECT_TRUE(StepUntil(1, [&] { return !Covered(); }));
 }
 
-TEST_F(InterfaceTest, F12SavesWhatIsOnTheScreenFromTheFirstSceneOn) {
-    Profile().m_ftueCompleted = true;
-    Ui().PlayerProfileService().Save(Profile());
-    options.display = Display::Offscreen;
-    Launch("Boot");
-    const auto shot = [&](int number) { return data.Path() / "Screenshots" / fmt::format("Screenshot{}.tga", number); };
-    Do("key F12");
-    StepFrames(2);
-    EXPECT_TRUE(exists(shot(1)));
-
-    Do("wait 5 Home");
-    Do("key F12");
-    StepFrames(2);
-    ASSERT_TRUE(exists(shot(2)));
-    const Vec2 size = Device::Current().screenSize;
-    EXPECT_GT(file_size(shot(2)), static_cast<std::uintmax_t>(size.x * size.y)) << "a picture, not a header";
-}
-
 TEST_F(InterfaceTest, OnlyAReplacedScreenIsReportedReady) {
     const GameObject& screen = Content::ParseTemplate(R"({"name": "Screen", "ScreenController": {}})");
     std::string calls;

@@ -25,8 +25,9 @@ protected:
         return effects;
     }
 
-    // Every effect as often as anything in the game plays it, ten times a second, over the boss's music, heard frame by
-    // frame. `stand_in` may put another clip in each one's place.
+    // Every effect at once, each ten times a second (more often than any one weapon or actor plays it) and all at full
+    // level as if beside the listener, over the boss's music, heard frame by frame. `standIn` may put another clip in
+    // each one's place.
     std::vector<Vec2> Fight(const std::function<Ref<AudioClip>(AudioClip&)>& standIn) {
         constexpr int FRAMES_BETWEEN = 6, FIGHTING = 150, AFTER = 30;
         const std::vector<Ref<AudioClip>> effects = Effects();
