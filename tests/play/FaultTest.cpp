@@ -335,6 +335,13 @@ TEST_F(FaultTest, ASecondGameOnTheSameFolderSaysSoInOneLineAndTheFirstPlaysOn) {
     EXPECT_EQ(Screen(), "HomeScreen");
 }
 
+// The sanitized build runs several times slower, and is there for memory errors, which fewer kills find as well.
+#if defined(__SANITIZE_ADDRESS__) || __has_feature(address_sanitizer)
+constexpr int PURCHASE_KILLS = 40;
+#else
+constexpr int PURCHASE_KILLS = 200;
+#endif
+
 TEST_F(FaultTest, AKillAtAnyMomentOfATalentPurchaseNeverPartsTheLevelFromItsPrice) {
     constexpr int COINS = 5000, PURCHASES = 4;
     WriteVeteranProfile(0);
@@ -383,7 +390,7 @@ TEST_F(FaultTest, AKillAtAnyMomentOfATalentPurchaseNeverPartsTheLevelFromItsPric
         const int paid = paidOnDisk();
         ASSERT_EQ(onDisk("PlayerProfileData")["m_coins"].Integer() + paid, COINS) << "after kill " << kills;
         mostPaid = std::max(mostPaid, paid);
-        if (kills == 200) break;
+        if (kills == PURCHASE_KILLS) break;
         // Another level costs at most this.
         if (COINS - paid < 2000) {
             game.Kill();
