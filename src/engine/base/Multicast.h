@@ -17,13 +17,29 @@ namespace vx {
 //
 //     actor.Killed.Add(this, &Radar::OnKilled);
 //     Killed(*this);
+//
+// The listeners are changed in place, and copied only when a change comes while they are being called: adding and
+// removing cost no more than a look through the list, however often a long-lived notification is subscribed to.
 template <class... Args> class Multicast {
 public:
+    Multicast() = default;
+    Multicast(const Multicast& other) : m_list(other.m_list) { Hold(m_list); }
+    Multicast& operator=(const Multicast& other) {
+        Hold(other.m_list);
+        Release(std::exchange(m_list, other.m_list));
+        return *this;
+    }
+    ~Multicast() { Release(m_list); }
+
     // `handler` is a method of `owner`, or any callable that is dropped together with `owner`.
     template <class Owner, class Handler> void Add(Owner* owner, Handler handler) {
-        Listeners listeners = Living();
+        Listeners& listeners = Edit();
+        // Listeners that are gone are swept out as the list doubles, so that they cost nothing on the way.
+        if (listeners.size() >= m_list->sweepAt) {
+            std::erase_if(listeners, [](const Listener& listener) { return !listener.owner; });
+            m_list->sweepAt = std::max<std::size_t>(2 * listeners.size(), 8);
+        }
         listeners.push_back({owner, KeyOf(handler), Bind(owner, std::move(handler))});
-        Store(std::move(listeners));
     }
 
     // For objects that come back from a pool and must not subscribe twice.
@@ -36,23 +52,35 @@ public:
     template <class Method>
         requires std::is_member_function_pointer_v<Method>
     void Remove(const Tracked* owner, Method method) {
-        Listeners listeners = Living();
+        if (!Has(owner)) return;
+        Listeners& listeners = Edit();
         const auto last = std::find_if(listeners.rbegin(), listeners.rend(), [&](const Listener& listener) {
             return listener.owner == owner && listener.key == KeyOf(method);
         });
         if (last != listeners.rend()) listeners.erase(std::next(last).base());
-        Store(std::move(listeners));
     }
 
-    void RemoveAll(const Tracked* owner) { Store(Living(owner)); }
-    void Clear() { m_listeners.reset(); }
-    bool IsEmpty() const { return Living().empty(); }
-    bool Has(const Tracked* owner) const { return Living(owner).size() != Living().size(); }
+    void RemoveAll(const Tracked* owner) {
+        if (!Has(owner)) return;
+        std::erase_if(Edit(), [&](const Listener& listener) { return !listener.owner || listener.owner == owner; });
+    }
+    void Clear() { Release(std::exchange(m_list, nullptr)); }
+    bool IsEmpty() const {
+        return !Any([](const Listener&) { return true; });
+    }
+    bool Has(const Tracked* owner) const {
+        return owner && Any([owner](const Listener& listener) { return listener.owner == owner; });
+    }
 
     void operator()(Args... args) const {
-        const auto snapshot = m_listeners;
+        List* const snapshot = m_list;
         if (!snapshot) return;
-        for (const Listener& listener : *snapshot) {
+        Hold(snapshot);
+        struct Done {
+            List* snapshot;
+            ~Done() { Release(snapshot); }
+        } done{snapshot};
+        for (const Listener& listener : snapshot->listeners) {
             if (listener.owner) listener.call(args...);
         }
     }
@@ -65,6 +93,12 @@ private:
         std::function<void(Args...)> call;
     };
     using Listeners = std::vector<Listener>;
+    // Shared by the notification and the calls that are going through it. Nothing here is touched by two threads.
+    struct List {
+        Listeners listeners;
+        int holders = 1;
+        std::size_t sweepAt = 8;
+    };
 
     template <class Handler> static Key KeyOf(const Handler& handler) {
         Key key{};
@@ -88,18 +122,33 @@ private:
         };
     }
 
-    Listeners Living(const Tracked* except = nullptr) const {
-        Listeners living;
-        if (!m_listeners) return living;
-        for (const Listener& listener : *m_listeners) {
-            if (listener.owner && listener.owner != except) living.push_back(listener);
-        }
-        return living;
+    static void Hold(List* list) {
+        if (list) ++list->holders;
+    }
+    static void Release(List* list) {
+        if (list && --list->holders == 0) delete list;
     }
 
-    void Store(Listeners listeners) { m_listeners = std::make_shared<const Listeners>(std::move(listeners)); }
+    template <class Test> bool Any(Test test) const {
+        return m_list && std::ranges::any_of(m_list->listeners, [&](const Listener& listener) {
+                   return listener.owner && test(listener);
+               });
+    }
 
-    std::shared_ptr<const Listeners> m_listeners;
+    // The list to change: this notification's own, or a copy of the living listeners if a call is going through it.
+    Listeners& Edit() {
+        if (!m_list) {
+            m_list = new List;
+        } else if (m_list->holders > 1) {
+            List* const copy = new List;
+            std::ranges::copy_if(m_list->listeners, std::back_inserter(copy->listeners),
+                                 [](const Listener& listener) { return static_cast<bool>(listener.owner); });
+            Release(std::exchange(m_list, copy));
+        }
+        return m_list->listeners;
+    }
+
+    List* m_list = nullptr;
 };
 
 } // namespace vx

@@ -65,6 +65,31 @@ TEST(Multicast, CallsASnapshotButSkipsListenersThatAreGone) {
     EXPECT_EQ(heard, "rn");
 }
 
+// Listeners that are gone are swept out now and then, and a copy shares its list until either changes.
+TEST(Multicast, KeepsTheLivingInOrderThroughSweepsCopiesAndItsOwnEnd) {
+    std::string heard;
+    std::vector<std::unique_ptr<Listener>> listeners;
+    Multicast<> event;
+    for (char mark = 'a'; mark <= 'z'; ++mark) {
+        event.Add(listeners.emplace_back(std::make_unique<Listener>(mark, heard)).get(), &Listener::Speak);
+        if (mark % 2 == 0) listeners.back().reset();
+    }
+    const Multicast<> copy = event;
+    event.RemoveAll(listeners.front().get());
+    event();
+    copy();
+    EXPECT_EQ(heard, "cegikmoqsuwy"
+                     "acegikmoqsuwy");
+
+    // A notification that one of its handlers drops still finishes the call.
+    heard.clear();
+    auto dropped = std::make_unique<Multicast<>>();
+    dropped->Add(listeners[2].get(), [&] { dropped.reset(); });
+    dropped->Add(listeners[4].get(), &Listener::Speak);
+    (*dropped)();
+    EXPECT_EQ(heard, "e");
+}
+
 enum class Mood { None = -1, Calm, Angry };
 
 struct Pet {
