@@ -6,6 +6,7 @@
 #include "engine/scene/Time.h"
 
 #include <btBulletDynamicsCommon.h>
+#include <valgrind/callgrind.h>
 
 #include <unordered_map>
 
@@ -63,6 +64,7 @@ public:
     Bodies() {
         m_world.setGravity(ToBullet(m_settings->Gravity()));
         m_world.getPairCache()->setOverlapFilterCallback(&m_filter);
+        m_world.setForceUpdateAllAabbs(false); // what stands still keeps its box, unless Follow moves it
     }
 
     ~Bodies() {
@@ -72,7 +74,11 @@ public:
     void Step() {
         m_tree.Refresh();
         Follow();
-        m_steps.Measure([&] { m_world.stepSimulation(static_cast<btScalar>(Time::FIXED_STEP), 0); });
+        m_steps.Measure([&] {
+            CALLGRIND_START_INSTRUMENTATION;
+            m_world.stepSimulation(static_cast<btScalar>(Time::FIXED_STEP), 0);
+            CALLGRIND_STOP_INSTRUMENTATION;
+        });
         if (m_steps.Count() % COUNTED_EVERY == 0) Count();
     }
 
@@ -115,9 +121,11 @@ private:
             if (!body.body || body.kind != KindOf(*proxy) || body.solid.halfSize != proxy->solid.halfSize ||
                 body.solid.radius != proxy->solid.radius)
                 Replace(body, *proxy);
+            const bool moved = body.solid != proxy->solid;
             body.solid = proxy->solid;
             body.body->setWorldTransform(PoseOf(proxy->solid));
             body.body->setInterpolationWorldTransform(PoseOf(proxy->solid));
+            if (moved && !proxy->body) m_world.updateSingleAabb(body.body.get());
             if (proxy->HasFreeBody()) body.body->setLinearVelocity(ToBullet(proxy->body->Velocity()));
         }
     }
@@ -139,13 +147,14 @@ private:
         if (free) {
             // The game's free bodies never spin, and never pass through anything, however fast.
             added.setAngularFactor(0);
+            added.setFlags(added.getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
             if (!proxy.body->UsesGravity()) added.setFlags(added.getFlags() | BT_DISABLE_WORLD_GRAVITY);
             const Vec3 size = proxy.solid.Enclosure().Size();
             added.setCcdMotionThreshold(std::min({size.x, size.y, size.z}) / 2);
             added.setCcdSweptSphereRadius(std::min({size.x, size.y, size.z}) / 2);
         }
-        // Everything is looked at every step, as the game looks at it.
-        added.setActivationState(DISABLE_DEACTIVATION);
+        // What moves is looked at every step, as the game looks at it.
+        if (proxy.body) added.setActivationState(DISABLE_DEACTIVATION);
         m_world.addRigidBody(&added, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
     }
 

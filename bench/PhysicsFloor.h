@@ -15,7 +15,7 @@ public:
     PhysicsFloor();
     ~PhysicsFloor();
 
-    // Brings the bodies up to the game's colliders, then steps them, timed.
+    // Brings the bodies up to the game's colliders, then steps them, timed; under callgrind, only the step is counted.
     void Step();
 
     struct Figures {

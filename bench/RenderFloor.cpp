@@ -39,11 +39,8 @@ struct Point {
 
 } // namespace
 
-RenderFloor::RenderFloor(int drawCalls, int triangles, glm::ivec2 size, int samples)
-    : m_drawCalls(std::max(drawCalls, 1)),
-      m_size(size),
-      m_samples(samples),
-      m_pixels(static_cast<std::size_t>(size.x * size.y) * 4) {
+RenderFloor::RenderFloor(glm::ivec2 size, int samples)
+    : m_size(size), m_samples(samples), m_pixels(static_cast<std::size_t>(size.x * size.y) * 4) {
     m_program = glCreateProgram();
     const GLuint vertex = Compile(GL_VERTEX_SHADER, VERTEX_SHADER),
                  fragment = Compile(GL_FRAGMENT_SHADER, FRAGMENT_SHADER);
@@ -52,7 +49,9 @@ RenderFloor::RenderFloor(int drawCalls, int triangles, glm::ivec2 size, int samp
     glLinkProgram(m_program);
     glDeleteShader(vertex);
     glDeleteShader(fragment);
-    MakeGrid(triangles);
+    glGenVertexArrays(1, &m_vertexArray);
+    glGenBuffers(1, &m_vertices);
+    glGenBuffers(1, &m_indices);
     if (m_samples > 0) MakeTarget();
 }
 
@@ -88,13 +87,10 @@ void RenderFloor::MakeGrid(int triangles) {
     }
     m_indexCount = static_cast<int>(indices.size());
 
-    glGenVertexArrays(1, &m_vertexArray);
     glBindVertexArray(m_vertexArray);
-    glGenBuffers(1, &m_vertices);
     glBindBuffer(GL_ARRAY_BUFFER, m_vertices);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(points.size() * sizeof(Point)), points.data(),
                  GL_STATIC_DRAW);
-    glGenBuffers(1, &m_indices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
                  indices.data(), GL_STATIC_DRAW);
@@ -119,7 +115,10 @@ void RenderFloor::MakeTarget() {
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) Fail("the floor's picture is incomplete");
 }
 
-void RenderFloor::DrawFrame() {
+// The grid is made again only when the count of triangles changes.
+void RenderFloor::DrawFrame(int drawCalls, int triangles) {
+    if (std::max(triangles / 2, 1) * 6 != m_indexCount) MakeGrid(triangles);
+    drawCalls = std::max(drawCalls, 1);
     glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
     glViewport(0, 0, m_size.x, m_size.y);
     glDisable(GL_BLEND);
@@ -129,10 +128,10 @@ void RenderFloor::DrawFrame() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glUseProgram(m_program);
     glBindVertexArray(m_vertexArray);
-    const int perCall = m_indexCount / 3 / m_drawCalls * 3;
-    for (int call = 0; call < m_drawCalls; ++call) {
+    const int perCall = m_indexCount / 3 / drawCalls * 3;
+    for (int call = 0; call < drawCalls; ++call) {
         const int first = call * perCall;
-        const int count = call == m_drawCalls - 1 ? m_indexCount - first : perCall;
+        const int count = call == drawCalls - 1 ? m_indexCount - first : perCall;
         glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(static_cast<std::uintptr_t>(first) * sizeof(std::uint32_t)));
     }

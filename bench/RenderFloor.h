@@ -9,18 +9,17 @@ namespace vx::bench {
 // read back, as the game's captures are. It draws with the context that is current.
 class RenderFloor {
 public:
-    RenderFloor(int drawCalls, int triangles, glm::ivec2 size, int samples);
+    RenderFloor(glm::ivec2 size, int samples);
     ~RenderFloor();
     RenderFloor(const RenderFloor&) = delete;
     RenderFloor& operator=(const RenderFloor&) = delete;
 
-    void DrawFrame();
+    void DrawFrame(int drawCalls, int triangles);
 
 private:
     void MakeGrid(int triangles);
     void MakeTarget();
 
-    int m_drawCalls;
     int m_indexCount = 0;
     glm::ivec2 m_size;
     int m_samples;

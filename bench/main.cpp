@@ -122,27 +122,34 @@ void MeasureDrawing(Json& figures) {
                 drawn.push_back(World::Get<FrameStatistics>());
             }
         }
+        RenderFloor floor(glm::ivec2(Device::Current().screenSize), Quality::Current().samples);
         for (const FrameStatistics& frame : drawn) {
             most.drawCalls = std::max(most.drawCalls, frame.drawCalls);
             most.triangles = std::max(most.triangles, frame.triangles);
-            RenderFloor floor(frame.drawCalls, frame.triangles, glm::ivec2(Device::Current().screenSize),
-                              Quality::Current().samples);
-            floor.DrawFrame(); // as the game's, the frame before was drawn already
-            floorFrames.Measure([&] { floor.DrawFrame(); });
+            floor.DrawFrame(frame.drawCalls, frame.triangles); // as in the game, the frame before was much the same
+            floorFrames.Measure([&] { floor.DrawFrame(frame.drawCalls, frame.triangles); });
         }
     }
     figures.Set("draw_calls", most.drawCalls).Set("triangles", most.triangles);
     figures.Set("render_ms", frames.Mean()).Set("render_floor_ms", floorFrames.Mean());
 }
 
-// Only plays frames of the stress room, for counting instructions: under callgrind started with
-// --instr-atstart=no, only these frames are counted, not the loading and the fight's first seconds.
-void PlayCountedFrames(int frames, const Brawl::Size& size) {
+// Only plays frames of the stress room, for counting instructions under callgrind started with --instr-atstart=no:
+// either those frames, and not the loading and the fight's first seconds, or only the floor's steps beside them.
+enum class Counted { Frames, PhysicsFloor };
+
+void PlayCountedFrames(int frames, const Brawl::Size& size, Counted counted) {
     Brawl brawl(size);
-    CALLGRIND_START_INSTRUMENTATION;
+    std::optional<PhysicsFloor> floor;
+    if (counted == Counted::PhysicsFloor) {
+        floor.emplace(); // which counts its own steps
+    } else {
+        CALLGRIND_START_INSTRUMENTATION;
+    }
     for (int frame = 0; frame < frames; ++frame) {
         brawl.KeepGoing();
         brawl.StepHost();
+        if (floor) floor->Step();
     }
     CALLGRIND_STOP_INSTRUMENTATION;
 }
@@ -157,27 +164,32 @@ Json MeasureEverything() {
     figures.Set("frame_ms_4x", stress4x.frames.Mean());
     SetFloor(figures, "_4x", stress4x.floor);
     figures.Set("net_kb_s", KilobytesPerSecondToAGuest());
-    MeasureDrawing(figures);
     figures.Set("rss_growth_mb", MemoryGrowth());
+    // At the end of everything that runs headless: the software renderer keeps much of its own afterwards.
     figures.Set("rss_mb", ResidentMegabytes());
+    MeasureDrawing(figures);
     return figures;
 }
 
 } // namespace
 } // namespace vx::bench
 
-// With no arguments, measures everything. `vexhollow-bench FRAMES 1|4` plays that many frames of the stress room at
-// 1 x or 4 x, for bench/instructions.
+// With no arguments, measures everything. `vexhollow-bench FRAMES 1|4 [floor]` plays that many frames of the stress
+// room at 1 x or 4 x, counting them or the physics floor's steps, for bench/instructions.
 int main(int argc, char** argv) {
     using namespace vx::bench;
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    if (arguments.size() == 2 && (arguments[1] == "1" || arguments[1] == "4")) {
+    const bool floor = arguments.size() == 3 && arguments[2] == "floor";
+    if ((arguments.size() == 2 || floor) && (arguments[1] == "1" || arguments[1] == "4")) {
         const int frames = std::stoi(std::string(arguments[0]));
-        vx::Guarded("benchmark", [&] { PlayCountedFrames(frames, arguments[1] == "1" ? STRESS : STRESS_4X); });
+        vx::Guarded("benchmark", [&] {
+            PlayCountedFrames(frames, arguments[1] == "1" ? STRESS : STRESS_4X,
+                              floor ? Counted::PhysicsFloor : Counted::Frames);
+        });
     } else if (arguments.empty()) {
         vx::Guarded("benchmark", [] { fmt::print("{}\n", MeasureEverything().Dump(true)); });
     } else {
-        fmt::print(stderr, "usage: vexhollow-bench [FRAMES 1|4]\n");
+        fmt::print(stderr, "usage: vexhollow-bench [FRAMES 1|4 [floor]]\n");
         return EXIT_FAILURE;
     }
     return vx::LoggedErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;

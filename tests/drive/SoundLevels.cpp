@@ -39,7 +39,7 @@ std::vector<SoundLevel> MeasureSoundLevels() {
     if (const auto& music = GetService<GameService>().DefaultMusic()) uses[&*music] = {true, GameService::MUSIC_VOLUME};
     for (const std::string& path : Content::List("templates")) NoteUses(Content::LoadTemplate(path), uses);
     for (const std::string& path : Content::List("scenes")) {
-        NoteUses(*Content::BuildScene(std::string_view(path).substr(std::string_view("scenes/").size())), uses);
+        NoteUses(*Content::BuildScene(std::string_view(path).substr(std::string_view("scenes/").size())).root, uses);
     }
 
     const AudioService& audio = GetService<AudioService>();

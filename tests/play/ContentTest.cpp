@@ -23,11 +23,11 @@ TEST_F(ContentTest, MarkersAreWhereTheyBelong) {
     std::set<const GameObject*> pickups;
     for (const std::string& path : Content::List("templates/pickups")) pickups.insert(&Content::LoadTemplate(path));
 
-    std::vector<std::unique_ptr<GameObject>> scenes;
+    std::vector<BuiltScene> scenes;
     std::vector<const GameObject*> roots;
     for (const std::string& path : Content::List("templates")) roots.push_back(&Content::LoadTemplate(path));
     for (const std::string& path : Content::List("scenes")) {
-        roots.push_back(scenes.emplace_back(Content::BuildScene(path.substr(path.find('/') + 1))).get());
+        roots.push_back(scenes.emplace_back(Content::BuildScene(path.substr(path.find('/') + 1))).root.get());
     }
     for (const GameObject* root : roots) {
         for (const auto& spawner :

@@ -3,10 +3,12 @@
 #include "engine/scene/Random.h"
 #include "game/core/profile/MatchProfileData.h"
 #include "game/core/profile/PlayerProfileData.h"
+#include "game/flow/GameService.h"
 #include "game/progression/inventory/InventoryService.h"
 #include "game/progression/talents/TalentService.h"
 #include "play/DriverProcess.h"
 #include "play/PlayTest.h"
+#include "support/ResidentMemory.h"
 
 #include <numeric>
 #include <regex>
@@ -474,17 +476,28 @@ INSTANTIATE_TEST_SUITE_P(, RandomTouchTest, testing::Range(0, 3));
 TEST_F(FaultTest, TenRunsInARowLeaveNothingBehind) {
     WriteVeteranProfile(1);
     std::vector<std::size_t> objects;
+    std::vector<float> megabytes;
+    // Every other run is left early in a larger dungeon, one that is built of many models.
     for (int run = 0; run < 10; ++run) {
-        Do("start LinearDungeon");
-        PlayToTheEnd();
+        if (run % 2 == 0) {
+            Do("start LinearDungeon");
+            PlayToTheEnd();
+        } else {
+            Do("start DefaultGameMode");
+            Do("autoplay 10");
+            GetService<GameService>().QuitGame(); // as the pause menu does
+            Do("wait 10 Home");
+        }
         TapUntilHome();
         std::size_t count = 0;
         for (const auto& root : World::Current().Roots())
             root->Visit(Search::IncludeInactive, [&](GameObject&) { ++count; });
         objects.push_back(count);
+        megabytes.push_back(ResidentMegabytes());
     }
     // The pools fill up over the first runs.
     EXPECT_LT(objects[9], objects[4] * 11 / 10) << testing::PrintToString(objects);
+    if (RESIDENT_MEMORY_TELLS) EXPECT_LT(megabytes[9] - megabytes[3], 2) << testing::PrintToString(megabytes);
 }
 
 TEST(Program, AMistakeEndsInOneLineAndAFailure) {

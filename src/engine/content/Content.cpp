@@ -121,17 +121,18 @@ const TypeInfo& Content::TypeNamed(std::string_view name, const Node& place) con
     return *type;
 }
 
-Asset& Content::CreateAsset(const TypeInfo& type, std::string_view path) {
+Asset& Content::CreateAsset(const TypeInfo& type, std::string_view path, SceneAssets* sceneAssets) {
     std::unique_ptr<Described> made = Described::Create(type);
     if (!made->As<Asset>()) Fail("{} is no asset", type.name);
-    Asset& asset = *m_assets.emplace_back(static_cast<Asset*>(made.release()));
+    Asset& asset = *(sceneAssets ? *sceneAssets : m_assets).emplace_back(static_cast<Asset*>(made.release()));
     asset.m_path = path;
     asset.m_name = NameOf(path);
     if (!path.empty()) m_assetsByPath.emplace(path, &asset);
     return asset;
 }
 
-Asset& Content::CreateAsset(const Node& description, const TypeInfo* impliedType, std::string_view path) {
+Asset& Content::CreateAsset(const Node& description, const TypeInfo* impliedType, std::string_view path,
+                            SceneAssets* sceneAssets) {
     const TypeInfo* type = impliedType;
     for (const Node& ancestor : Lineage(description)) {
         if (const auto name = ancestor.Find("type")) {
@@ -141,12 +142,12 @@ Asset& Content::CreateAsset(const Node& description, const TypeInfo* impliedType
     }
     if (!type) description.Fail("\"type\" is missing");
     Asset* asset = nullptr;
-    Blame(description, [&] { asset = &CreateAsset(*type, path); });
+    Blame(description, [&] { asset = &CreateAsset(*type, path, sceneAssets); });
     return *asset;
 }
 
-void Content::ReadAsset(Asset& asset, const Node& description) {
-    ContentReader reader(&asset);
+void Content::ReadAsset(Asset& asset, const Node& description, SceneAssets* sceneAssets) {
+    ContentReader reader(&asset, nullptr, sceneAssets);
     const std::vector<Node> lineage = Lineage(description);
     for (auto ancestor = lineage.rbegin(); ancestor != lineage.rend(); ++ancestor) {
         for (const auto& [name, value] : ancestor->Members()) {
@@ -223,12 +224,12 @@ Ref<GameObject> Content::FindTemplate(std::string_view name) {
     return path == paths.end() ? nullptr : &LoadTemplate(path->second);
 }
 
-std::unique_ptr<GameObject> Content::BuildScene(std::string_view name) {
-    std::unique_ptr<GameObject> root = GameObject::CreateDormant(std::string(name));
+BuiltScene Content::BuildScene(std::string_view name) {
+    BuiltScene scene{GameObject::CreateDormant(std::string(name)), {}};
     HierarchyBuilder builder;
-    builder.BuildScene(*root, Self().Document("scenes/" + root->Name()));
+    builder.BuildScene(*scene.root, Self().Document("scenes/" + scene.root->Name()), scene.assets);
     builder.ReadFields();
-    return root;
+    return scene;
 }
 
 void Content::Replace(const std::string& path, std::string_view json) {

@@ -11,6 +11,14 @@ namespace vx {
 
 class TypeRegistry;
 
+// The assets written in place among a scene's own objects: made anew at each load, they go with the scene.
+using SceneAssets = std::vector<std::unique_ptr<Asset>>;
+
+struct BuiltScene {
+    std::unique_ptr<GameObject> root; // dormant, and its children are the scene's objects
+    SceneAssets assets;
+};
+
 // The files under content/, each read once. Paths are relative to that folder and have no extension, such as
 // "templates/ui/Popup". Whatever is wrong with a file is a DataError that names it and the place in it.
 class Content : public System {
@@ -24,8 +32,8 @@ public:
     static GameObject& LoadTemplate(std::string_view path);
     // Template names are unique, so the file's name alone finds one. Empty when there is none.
     static Ref<GameObject> FindTemplate(std::string_view name);
-    // A dormant object whose children are the objects of scenes/<name>.json.
-    static std::unique_ptr<GameObject> BuildScene(std::string_view name);
+    // The objects of scenes/<name>.json.
+    static BuiltScene BuildScene(std::string_view name);
 
     // The paths of all files in a folder and below it, sorted.
     static std::vector<std::string> List(std::string_view folder);
@@ -57,10 +65,12 @@ private:
     const Node& Referenced(const Node& reference);
     std::vector<Node> Lineage(const Node& description);
     const TypeInfo& TypeNamed(std::string_view name, const Node& place) const;
-    Asset& CreateAsset(const TypeInfo& type, std::string_view path);
+    // An asset is kept for good, unless it is written in place in a scene and so belongs to `sceneAssets`.
+    Asset& CreateAsset(const TypeInfo& type, std::string_view path, SceneAssets* sceneAssets = nullptr);
     Asset& LoadTextAsset(const TypeInfo& type, std::string_view path);
-    Asset& CreateAsset(const Node& description, const TypeInfo* impliedType, std::string_view path);
-    void ReadAsset(Asset& asset, const Node& description);
+    Asset& CreateAsset(const Node& description, const TypeInfo* impliedType, std::string_view path,
+                       SceneAssets* sceneAssets = nullptr);
+    void ReadAsset(Asset& asset, const Node& description, SceneAssets* sceneAssets = nullptr);
     GameObject& BuildTemplate(const Node& description, std::string_view path);
     void OpenData();
     void AddService(Asset& asset);

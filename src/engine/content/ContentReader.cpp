@@ -11,8 +11,9 @@ Tracked& ContentReader::Resolve(const Node& reference, const Wanted& wanted) {
     Tracked* found = nullptr;
     if (reference.IsObject()) {
         Content& content = Content::Self();
-        Asset& asset = content.CreateAsset(reference, wanted.inlineType ? &wanted.inlineType() : nullptr, "");
-        content.ReadAsset(asset, reference);
+        const TypeInfo* const impliedType = wanted.inlineType ? &wanted.inlineType() : nullptr;
+        Asset& asset = content.CreateAsset(reference, impliedType, "", m_sceneAssets);
+        content.ReadAsset(asset, reference, m_sceneAssets);
         found = &asset;
     } else {
         const std::string_view text = reference.Text();

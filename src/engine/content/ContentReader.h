@@ -4,11 +4,16 @@
 
 namespace vx {
 
+class Asset;
+
 // Reads fields strictly, and follows references as docs/content.md describes them.
 class ContentReader : public Reader {
 public:
-    // `fileRoot` is where the search for an object's name ends; an asset has none.
-    explicit ContentReader(Tracked* own, GameObject* fileRoot = nullptr) : m_own(own), m_fileRoot(fileRoot) {}
+    // `fileRoot` is where the search for an object's name ends; an asset has none. The assets written in place go to
+    // `sceneAssets` when there is one.
+    explicit ContentReader(Tracked* own, GameObject* fileRoot = nullptr,
+                           std::vector<std::unique_ptr<Asset>>* sceneAssets = nullptr)
+        : m_own(own), m_fileRoot(fileRoot), m_sceneAssets(sceneAssets) {}
 
     bool IsLenient() const override { return false; }
     Tracked& Resolve(const Node& reference, const Wanted& wanted) override;
@@ -20,6 +25,7 @@ private:
 
     Tracked* m_own;
     GameObject* m_fileRoot;
+    std::vector<std::unique_ptr<Asset>>* m_sceneAssets;
 };
 
 // Turns any failure of `action` into a DataError at that place.

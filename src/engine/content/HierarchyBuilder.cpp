@@ -14,7 +14,8 @@ void HierarchyBuilder::BuildTemplate(GameObject& root, const Node& description) 
     AssignLayers(root);
 }
 
-void HierarchyBuilder::BuildScene(GameObject& root, const Node& description) {
+void HierarchyBuilder::BuildScene(GameObject& root, const Node& description, SceneAssets& assets) {
+    m_sceneAssets = &assets;
     for (const auto& [key, value] : description.Members()) {
         if (key != "objects") value.Fail("a scene has only \"objects\"");
     }
@@ -25,7 +26,7 @@ void HierarchyBuilder::BuildScene(GameObject& root, const Node& description) {
 void HierarchyBuilder::ReadFields() {
     for (const PendingField& field : m_fields) {
         if (!field.component) continue; // a derived file has removed it
-        ContentReader reader(&field.component->Object(), field.fileRoot);
+        ContentReader reader(&field.component->Object(), field.fileRoot, m_sceneAssets);
         field.component->Type().ReadField(field.component->Instance(), field.name, field.value, reader);
     }
 }

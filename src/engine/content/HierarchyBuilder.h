@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/GameObject.h"
+#include "engine/content/Content.h"
 
 #include <map>
 
@@ -11,7 +11,8 @@ namespace vx {
 class HierarchyBuilder {
 public:
     void BuildTemplate(GameObject& root, const Node& description);
-    void BuildScene(GameObject& root, const Node& description);
+    // What the scene's objects have written in place goes to `assets`.
+    void BuildScene(GameObject& root, const Node& description, SceneAssets& assets);
     void ReadFields();
 
 private:
@@ -34,6 +35,7 @@ private:
     std::map<std::pair<const Component*, std::string_view>, std::size_t> m_fieldIndexes;
     std::vector<std::pair<Ref<GameObject>, int>> m_layers;
     std::vector<std::string_view> m_openBases;
+    SceneAssets* m_sceneAssets = nullptr;
 };
 
 } // namespace vx

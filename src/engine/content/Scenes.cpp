@@ -15,7 +15,7 @@ void Scenes::LoadRequested() {
 
 void Scenes::LoadNow(std::string name) {
     // Built first: a broken file leaves the old scene standing.
-    std::unique_ptr<GameObject> scene = Content::BuildScene(name);
+    BuiltScene scene = Content::BuildScene(name);
 
     Scenes& scenes = Self();
     Guarded(scenes.m_current, [&] { scenes.m_unloading(); });
@@ -25,7 +25,8 @@ void Scenes::LoadNow(std::string name) {
     World::Current().RemoveDestroyed();
 
     scenes.m_current = name;
-    GameObject::SpawnChildrenOf(std::move(scene));
+    scenes.m_assets = std::move(scene.assets); // the old scene's go with its objects
+    GameObject::SpawnChildrenOf(std::move(scene.root));
     Guarded(name, [&] { scenes.m_loaded(name); });
 }
 

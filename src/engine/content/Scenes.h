@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/Asset.h"
 #include "engine/scene/World.h"
 
 #include <optional>
@@ -29,6 +30,7 @@ private:
     void LoadRequested();
 
     std::string m_current;
+    std::vector<std::unique_ptr<Asset>> m_assets; // those written in place in the current scene
     std::optional<std::string> m_requested;
     Multicast<> m_unloading;
     Multicast<const std::string&> m_loaded;

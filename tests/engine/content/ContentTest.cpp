@@ -123,5 +123,25 @@ TEST_F(ContentTest, LoadingASceneWaitsForTheEndOfTheFrameAndSparesKeptObjects) {
     EXPECT_TRUE(FindComponent<Gun>()->spare->IsActiveAndEnabled());
 }
 
+TEST_F(ContentTest, WhatASceneWritesInPlaceGoesWithItAndWhatATemplateWritesStays) {
+    AddFile("templates/Sturdy.json", R"({"Gun": {"stats": {"armor": 7}}})");
+    AddFile("scenes/Yard.json", R"({"objects": [{"Gun": {"stats": {"speed": 3}}}, {"base": "@templates/Sturdy"}]})");
+    Open();
+    const Ref<Stats> ofTemplate = Content::FindTemplate("Sturdy")->GetComponent<Gun>()->stats;
+    const auto loadYard = [] {
+        Scenes::LoadNow("Yard");
+        std::vector<Ref<Stats>> stats;
+        for (const Ref<GameObject>& root : World::Current().Roots()) stats.push_back(root->GetComponent<Gun>()->stats);
+        return stats;
+    };
+
+    const std::vector<Ref<Stats>> first = loadYard();
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_EQ((std::array{first[0]->speed, first[1]->armor}), (std::array{3, 7}));
+    const std::vector<Ref<Stats>> second = loadYard();
+    EXPECT_TRUE(!first[0] && !first[1]);
+    EXPECT_EQ((std::array{second[0]->speed, second[1]->armor, ofTemplate->armor}), (std::array{3, 7, 7}));
+}
+
 } // namespace
 } // namespace vx

@@ -105,7 +105,7 @@ TEST_F(SoundTest, EverySourceInContentPlaysThroughTheEffectsGroup) {
         }
     };
     for (const std::string& path : Content::List("templates")) check(Content::LoadTemplate(path), path);
-    for (const std::string& path : Content::List("scenes")) check(*Content::BuildScene(path.substr(7)), path);
+    for (const std::string& path : Content::List("scenes")) check(*Content::BuildScene(path.substr(7)).root, path);
 
     const auto source = Spawn(R"({"SoundEffectSource": {"clip": "@sounds/impacts/Explosion", "group": {}}})")
                             .GetComponent<SoundEffectSource>();
