@@ -200,8 +200,7 @@ TEST_F(PairTest, SixteenSilentLinksDoNotKeepAPlayerOut) {
         10, [&] { return peers[0].Shows("2 / 3 PLAYERS JOINED"); }, "step 0.5"));
 }
 
-// Long: run by hand with --gtest_also_run_disabled_tests.
-TEST_F(PairTest, DISABLED_APairFinishesOverABadLink) {
+TEST_F(PairTest, APairFinishesOverABadLink) {
     MeetAndStart({"--realtime=3", "--loss", "10", "--delay", "100"});
     ExpectAllToWinAndBank();
 }
