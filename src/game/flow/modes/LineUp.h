@@ -18,8 +18,9 @@ class NetworkService;
 class ZoneService;
 
 // Who the run waits for. A zone waits for every place that the game has, less those who have given up or left, until
-// the host gives the go-ahead, and from then on for the players who are there. For as long as it exists it keeps that
-// true as players fall away, and closes the game to newcomers once the run is under way.
+// the host gives the go-ahead, and from then on for those who are there and still playing. For as long as it exists it
+// answers each fall in that number, starts the run without a joiner whose link is lost before its player came, and
+// closes the game to newcomers once the run is under way.
 class LineUp : public Tracked {
 public:
     // On the host it also follows the links, and the HUD's ready-up button gives the go-ahead.
