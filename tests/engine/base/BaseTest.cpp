@@ -1,6 +1,10 @@
+#include "engine/base/GappedList.h"
 #include "engine/base/Multicast.h"
 #include "engine/base/Record.h"
 #include "support/WorldTest.h"
+
+#include <deque>
+#include <random>
 
 namespace vx {
 namespace {
@@ -127,6 +131,84 @@ struct Dog : Pet {
 
 constexpr std::string_view DEFAULT_DOG =
     R"({"name":"Rex","mood":0,"weight":0.1,"age":3,"pups":[{"name":"Rex","mood":0}]})";
+
+// Items that know their place, as the list's users do.
+struct Placed {
+    int id = 0;
+    std::size_t place = 0;
+};
+
+class GappedListTest : public ::testing::Test {
+protected:
+    Placed* Make(int id) { return &items.emplace_back(Placed{id}); }
+    std::vector<int> Order() {
+        std::vector<int> ids;
+        for (Placed* item : list) ids.push_back(item->id);
+        return ids;
+    }
+    void ExpectPlacesTrue() {
+        for (std::size_t place = 0; place < list.Size(); ++place) {
+            if (list[place]) EXPECT_EQ(list[place]->place, place);
+        }
+    }
+
+    std::deque<Placed> items;
+    GappedList<Placed*> list{[](Placed*& item, std::size_t place) { item->place = place; }};
+};
+
+TEST_F(GappedListTest, AVisitStepsOverWhatGoesAndReachesWhatComesWhilePlacesStayPut) {
+    for (int id = 0; id < 6; ++id) list.Add(Make(id));
+    std::vector<int> visited;
+    list.ForEach([&](Placed* item) {
+        visited.push_back(item->id);
+        if (item->id != 1) return;
+        // Gaps outnumber items here, yet nothing shifts under the visit.
+        for (int gone : {0, 2, 3, 4}) list.Take(items[gone].place);
+        list.Add(Make(6));
+        EXPECT_EQ(list.Size(), 7u);
+    });
+    EXPECT_EQ(visited, (std::vector{0, 1, 5, 6}));
+    EXPECT_EQ(Order(), (std::vector{1, 5, 6}));
+    EXPECT_EQ(list.Size(), 3u) << "closed up once the visit ended";
+    ExpectPlacesTrue();
+
+    visited.clear();
+    list.ForEachPresent([&](Placed* item) {
+        visited.push_back(item->id);
+        if (item->id == 1) list.Add(Make(7));
+    });
+    EXPECT_EQ(visited, (std::vector{1, 5, 6}));
+    EXPECT_EQ(Order(), (std::vector{1, 5, 6, 7}));
+}
+
+// Against a plain vector: whatever is added and taken, order, ranks and places agree, and the gaps never outnumber the
+// items for long.
+TEST_F(GappedListTest, KeepsOrderRanksAndPlacesThroughRandomAddsAndTakes) {
+    std::mt19937 random(19);
+    std::vector<Placed*> model;
+    for (int step = 0; step < 2000; ++step) {
+        if (model.empty() || random() % 5 < 2) {
+            model.push_back(Make(step));
+            list.Add(model.back());
+        } else {
+            // Mostly the oldest, as a pool takes them, else anywhere.
+            const std::size_t index = random() % 3 == 0 ? random() % model.size() : 0;
+            EXPECT_EQ(list.Take(model[index]->place), model[index]);
+            model.erase(model.begin() + static_cast<std::ptrdiff_t>(index));
+        }
+        ASSERT_EQ(list.Count(), model.size());
+        ASSERT_LE(list.Size() - list.Count(), list.Count());
+        if (step % 7 == 0 && !model.empty()) {
+            const std::size_t index = random() % model.size();
+            ASSERT_EQ(list.At(index), model[index]);
+            ASSERT_EQ(list.IndexOf(model[index]->place), index);
+        }
+    }
+    std::vector<int> expected;
+    for (Placed* item : model) expected.push_back(item->id);
+    EXPECT_EQ(Order(), expected);
+    ExpectPlacesTrue();
+}
 
 TEST(Record, WritesBaseFieldsFirstAndReadsThemBack) {
     EXPECT_EQ(ToJson(Dog()), DEFAULT_DOG);

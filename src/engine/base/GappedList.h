@@ -1,0 +1,142 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+namespace vx {
+
+// A list in order of adding whose removals leave gaps, so that taking one out of a long list does not shift every later
+// item. Each item knows its place, which the list keeps up to date through the function it is given. An item is a
+// pointer, a Ref or anything else that tests false when empty; an empty slot is a gap.
+//
+// Closing up costs as much as the items that are left, so it waits until the gaps outnumber them, and never happens
+// while a visit is under way. Gaps at the front, where a pool takes its oldest, and at the end need no closing to count
+// items by their rank.
+template <class T> class GappedList {
+public:
+    using Renumber = void (*)(T& item, std::size_t place);
+
+    explicit GappedList(Renumber renumber) : m_renumber(renumber) {}
+
+    // Places, gaps included.
+    std::size_t Size() const { return m_slots.size(); }
+    std::size_t Count() const { return m_slots.size() - m_gaps; }
+    bool IsEmpty() const { return Count() == 0; }
+    // The item at a place, or a gap.
+    const T& operator[](std::size_t place) const { return m_slots[place]; }
+
+    // The item of that rank among the items, and the rank of the item at a place.
+    const T& At(std::size_t index) const {
+        CloseInnerGaps();
+        return m_slots[index + m_leadingGaps];
+    }
+    std::size_t IndexOf(std::size_t place) const { return place - m_leadingGaps; }
+    // Afterwards the only gaps are at the front, so that places and ranks differ by a constant: read places again.
+    void CloseInnerGaps() const {
+        if (m_gaps > m_leadingGaps) CloseUp();
+    }
+
+    void Add(T item) {
+        m_renumber(item, m_slots.size());
+        m_slots.push_back(std::move(item));
+    }
+
+    // Leaves a gap, which a visit under way steps over.
+    T Take(std::size_t place) {
+        T taken = std::exchange(m_slots[place], T{});
+        ++m_gaps;
+        if (place == m_leadingGaps) {
+            while (m_leadingGaps < m_slots.size() && !m_slots[m_leadingGaps]) ++m_leadingGaps;
+        }
+        if (m_visitors == 0) {
+            while (!m_slots.empty() && !m_slots.back()) {
+                m_slots.pop_back();
+                --m_gaps;
+            }
+            m_leadingGaps = std::min(m_leadingGaps, m_gaps);
+        }
+        CloseUpIfSparse();
+        return taken;
+    }
+
+    // Empties the list; the items keep their old places.
+    std::vector<T> TakeAll() {
+        std::vector<T> all = std::exchange(m_slots, {});
+        std::erase_if(all, [](const T& item) { return !item; });
+        m_gaps = m_leadingGaps = 0;
+        return all;
+    }
+    void Clear() {
+        m_slots.clear();
+        m_gaps = m_leadingGaps = 0;
+    }
+
+    // Drops every gap, in order; not while a visit is under way.
+    void CloseUp() const {
+        if (m_gaps == 0 || m_visitors > 0) return;
+        std::erase_if(m_slots, [](const T& item) { return !item; });
+        for (std::size_t place = 0; place < m_slots.size(); ++place) m_renumber(m_slots[place], place);
+        m_gaps = m_leadingGaps = 0;
+    }
+
+    // Visits the items in order, also those added meanwhile, and not those taken out before their turn. The visitor
+    // may add and take out items; as adding may move the slots, it copies what it needs from its item before it adds.
+    template <class Visitor> void ForEach(Visitor&& visit) {
+        Visit(visit, [this] { return m_slots.size(); });
+    }
+    // The same, but only the items that were there when the visit began.
+    template <class Visitor> void ForEachPresent(Visitor&& visit) {
+        Visit(visit, [end = m_slots.size()] { return end; });
+    }
+
+    // Steps over the gaps. The list must not change meanwhile.
+    class Iterator {
+    public:
+        Iterator(const T* at, const T* end) : m_at(at), m_end(end) { SkipGaps(); }
+        const T& operator*() const { return *m_at; }
+        Iterator& operator++() {
+            ++m_at;
+            SkipGaps();
+            return *this;
+        }
+        bool operator==(const Iterator& other) const { return m_at == other.m_at; }
+
+    private:
+        void SkipGaps() {
+            while (m_at != m_end && !*m_at) ++m_at;
+        }
+
+        const T* m_at;
+        const T* m_end;
+    };
+    Iterator begin() const { return {m_slots.data() + m_leadingGaps, m_slots.data() + m_slots.size()}; }
+    Iterator end() const { return {m_slots.data() + m_slots.size(), m_slots.data() + m_slots.size()}; }
+
+private:
+    void CloseUpIfSparse() {
+        if (m_gaps > Count()) CloseUp();
+    }
+
+    template <class Visitor, class End> void Visit(Visitor& visit, End end) {
+        ++m_visitors;
+        struct Leaving {
+            ~Leaving() {
+                if (--list.m_visitors == 0) list.CloseUpIfSparse();
+            }
+            GappedList& list;
+        } leaving{*this};
+        for (std::size_t place = 0; place < end(); ++place) {
+            if (m_slots[place]) visit(m_slots[place]);
+        }
+    }
+
+    Renumber m_renumber;
+    mutable std::vector<T> m_slots;
+    mutable std::size_t m_gaps = 0;
+    mutable std::size_t m_leadingGaps = 0;
+    int m_visitors = 0;
+};
+
+} // namespace vx
