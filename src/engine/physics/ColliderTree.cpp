@@ -27,8 +27,9 @@ ColliderTree::ColliderTree() : m_layers(Layers::COUNT) {}
 ColliderTree::~ColliderTree() = default;
 
 Proxy& ColliderTree::Add(Collider& collider) {
-    Proxy& proxy = *m_proxies.emplace_back(std::make_unique<Proxy>());
-    proxy.place = m_proxies.size() - 1;
+    auto added = std::make_unique<Proxy>();
+    Proxy& proxy = *added;
+    m_proxies.Add(std::move(added));
     proxy.collider = &collider;
     proxy.serial = ++m_lastSerial;
     MarkStale(proxy);
@@ -36,40 +37,29 @@ Proxy& ColliderTree::Add(Collider& collider) {
 }
 
 void ColliderTree::Remove(Proxy& proxy) {
-    if (proxy.stale) m_stale[proxy.stalePlace] = nullptr;
+    if (proxy.stale) m_stale.Take(proxy.stalePlace);
     if (proxy.leaf) {
         m_layers[proxy.layer].tree.remove(proxy.leaf);
         if (!proxy.trigger) Changed(proxy.layer, proxy.bounds);
     }
-    // A gap, rather than shifting every later proxy. Closing up costs as much as the proxies that are left, so it
-    // waits until there are as many gaps, or until someone looks.
-    m_proxies[proxy.place].reset();
-    if (++m_gaps > m_proxies.size() / 2) CloseGaps();
+    // Destroys the proxy: it goes last.
+    m_proxies.Take(proxy.place);
 }
 
-const std::vector<std::unique_ptr<Proxy>>& ColliderTree::Proxies() {
-    CloseGaps();
+const GappedList<std::unique_ptr<Proxy>>& ColliderTree::Proxies() {
+    m_proxies.CloseUp();
     return m_proxies;
-}
-
-void ColliderTree::CloseGaps() {
-    if (std::exchange(m_gaps, 0) == 0) return;
-    std::erase(m_proxies, nullptr);
-    for (std::size_t place = 0; place < m_proxies.size(); ++place) m_proxies[place]->place = place;
 }
 
 void ColliderTree::MarkStale(Proxy& proxy) {
     if (std::exchange(proxy.stale, true)) return;
-    proxy.stalePlace = m_stale.size();
-    m_stale.push_back(&proxy);
+    m_stale.Add(&proxy);
 }
 
 // A listener to the changes may move other colliders, which then join the list.
 void ColliderTree::Refresh() {
-    for (std::size_t place = 0; place < m_stale.size(); ++place) {
-        if (Proxy* const proxy = m_stale[place]) Place(*proxy);
-    }
-    m_stale.clear();
+    m_stale.ForEach([this](Proxy* proxy) { Place(*proxy); });
+    m_stale.Clear();
 }
 
 void ColliderTree::Place(Proxy& proxy) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/GappedList.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
@@ -43,8 +44,8 @@ public:
     // Worth calling now and then: a tree that grows leaf by leaf gets lopsided.
     void Balance();
 
-    // Oldest first.
-    const std::vector<std::unique_ptr<Proxy>>& Proxies();
+    // Oldest first, closed up.
+    const GappedList<std::unique_ptr<Proxy>>& Proxies();
     // The detectable colliders that may lie within `bounds`, or along its way; oldest first, and valid until the next
     // search.
     const Found& Within(const Bounds& bounds, CastFilter filter);
@@ -59,13 +60,11 @@ private:
     struct LayerTree;
 
     void Place(Proxy& proxy);
-    void CloseGaps();
     template <class Reaches> const Found& Find(CastFilter filter, Reaches reaches);
 
     std::vector<LayerTree> m_layers;
-    std::vector<std::unique_ptr<Proxy>> m_proxies; // with gaps where some were removed since the last look
-    std::size_t m_gaps = 0;
-    std::vector<Proxy*> m_stale; // with gaps where some were removed
+    GappedList<std::unique_ptr<Proxy>> m_proxies{[](auto& proxy, std::size_t place) { proxy->place = place; }};
+    GappedList<Proxy*> m_stale{[](Proxy*& proxy, std::size_t place) { proxy->stalePlace = place; }};
     std::vector<const btDbvtNode*> m_unvisited;
     Found m_found;
     FoundAhead m_foundAhead;

@@ -15,7 +15,6 @@ public:
 
 private:
     void Step();
-    void CloseGaps();
     void MoveBodies();
     void GatherSolids();
     void FindTriggerContacts();
@@ -24,8 +23,9 @@ private:
     ColliderTree& m_tree = World::Get<ColliderTree>();
     ContactTracker m_contacts;
     BodyMover m_mover{m_tree, m_contacts};
-    std::vector<Ref<RigidBody>> m_bodies; // in the order they were enabled, with gaps where some were disabled since
-    int m_gaps = 0;
+    // In the order they were enabled.
+    GappedList<Ref<RigidBody>> m_bodies{
+        [](Ref<RigidBody>& body, std::size_t place) { body->m_place = static_cast<int>(place); }};
     std::vector<std::pair<int, Proxy*>> m_found; // each free body's place and a solid of it, oldest first
     std::vector<Proxy*> m_solids;                // of the free bodies, by body and oldest first
     std::vector<std::size_t> m_firstSolid;       // of each body in m_solids, and the end

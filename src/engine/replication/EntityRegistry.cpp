@@ -12,15 +12,14 @@ EntityRegistry::Entry* EntityRegistry::Find(EntityId id) {
 std::vector<EntityId> EntityRegistry::Ids() const {
     std::vector<EntityId> ids;
     ids.reserve(m_entries.size());
-    for (const Placed& placed : m_order) {
-        if (placed.entry) ids.push_back(placed.id);
-    }
+    for (const Placed& placed : m_order) ids.push_back(placed.id);
     return ids;
 }
 
 int EntityRegistry::CountOwnedBy(PeerId owner) const {
-    return static_cast<int>(std::ranges::count_if(
-        m_order, [owner](const Placed& placed) { return placed.entry && OwnerOf(placed.id) == owner; }));
+    int count = 0;
+    for (const Placed& placed : m_order) count += OwnerOf(placed.id) == owner;
+    return count;
 }
 
 EntityRegistry::Entry& EntityRegistry::Add(NetworkEntity& entity, EntityId id, bool isOwner, int templateId,
@@ -35,8 +34,8 @@ EntityRegistry::Entry& EntityRegistry::Add(NetworkEntity& entity, EntityId id, b
     CollectBehaviours(entity);
 
     Forget(id);
-    Entry& entry = m_entries[id] = {entity, entity.m_state.get(), &stateType, templateId, {}, m_order.size()};
-    m_order.push_back({id, &entry});
+    Entry& entry = m_entries[id] = {entity, entity.m_state.get(), &stateType, templateId, {}};
+    m_order.Add({id, &entry});
     return entry;
 }
 
@@ -87,22 +86,11 @@ Ref<NetworkEntity> EntityRegistry::Detach(EntityId id, Token detachToken) {
     return entity;
 }
 
-// Leaves a gap in the order rather than shifting every later entity.
 void EntityRegistry::Forget(EntityId id) {
     const auto found = m_entries.find(id);
     if (found == m_entries.end()) return;
-    m_order[found->second.place].entry = nullptr;
-    ++m_gaps;
+    m_order.Take(found->second.place);
     m_entries.erase(found);
-    CloseGaps();
-}
-
-// Closing up costs as much as the entities that are left, so it waits until there are as many gaps.
-void EntityRegistry::CloseGaps() {
-    if (m_visitors > 0 || m_gaps <= m_entries.size()) return;
-    std::erase_if(m_order, [](const Placed& placed) { return !placed.entry; });
-    for (std::size_t place = 0; place < m_order.size(); ++place) m_order[place].entry->place = place;
-    m_gaps = 0;
 }
 
 void EntityRegistry::Destroy(EntityId id, Token detachToken) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/GappedList.h"
 #include "engine/replication/NetworkEntity.h"
 #include "engine/replication/NetworkListener.h"
 #include "engine/replication/Protocol.h"
@@ -49,39 +50,29 @@ public:
 
     // Visits the entities that are attached now and still are when their turn comes.
     template <class Visitor> void ForEach(Visitor&& visit) {
-        CloseGaps();
-        const Visiting visiting(m_visitors);
-        for (std::size_t place = 0, end = m_order.size(); place < end; ++place) {
-            const Placed placed = m_order[place];
-            if (placed.entry && placed.entry->entity) visit(placed.id, *placed.entry);
-        }
+        m_order.ForEachPresent([&](Placed placed) {
+            if (placed.entry->entity) visit(placed.id, *placed.entry);
+        });
     }
 
 private:
     // One entity in the order of coming, or the gap that it left.
     struct Placed {
-        EntityId id;
-        Entry* entry;
-    };
-    // Places stay put while anyone visits.
-    struct Visiting {
-        explicit Visiting(int& visitors) : visitors(++visitors) {}
-        ~Visiting() { --visitors; }
-        int& visitors;
+        explicit operator bool() const { return entry != nullptr; }
+
+        EntityId id = 0;
+        Entry* entry = nullptr;
     };
 
     static void CollectBehaviours(NetworkEntity& entity);
     void CallBehaviours(EntityId id, void (EntityBehaviour::*callback)(), bool enabledOnly = false);
     void CallBehaviours(EntityId id, const Entry& entry, void (EntityBehaviour::*callback)(), bool enabledOnly);
     void Forget(EntityId id);
-    void CloseGaps();
 
     const Protocol& m_protocol;
     Ref<IPrefabPool> m_pool;
     std::unordered_map<EntityId, Entry> m_entries; // whose places never move
-    std::vector<Placed> m_order;
-    std::size_t m_gaps = 0;
-    int m_visitors = 0;
+    GappedList<Placed> m_order{[](Placed& placed, std::size_t place) { placed.entry->place = place; }};
     std::vector<EntityId> m_detaching;
 };
 
