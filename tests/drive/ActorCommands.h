@@ -15,6 +15,8 @@ public:
 
     // 1 is a full deflection; x is east and y north. It counts from the next frame on.
     void Push(Vec2 deflection);
+    // At full speed, that way on the ground.
+    void Head(Vec3 heading);
 
 private:
     int m_finger = 0;
@@ -24,7 +26,10 @@ private:
 
 // Every attached actor, oldest first.
 Json DescribeActors();
+// Every key, with the actor that carries it.
+Json DescribeKeys();
 
 void StickCommand(Driver& driver, Arguments& arguments, Json& answer);
+void WalkCommand(Driver& driver, Arguments& arguments, Json& answer);
 
 } // namespace vx::game

@@ -47,6 +47,7 @@ void AnswerState(Driver& driver, Arguments&, Json& answer) {
     answer.Set("port", Network::Port());
     answer.Set("errors", LoggedErrorCount() - driver.m_errorsBefore);
     answer.Set("actors", DescribeActors());
+    answer.Set("keys", DescribeKeys());
 }
 
 namespace {
@@ -86,6 +87,7 @@ const std::map<std::string_view, void (*)(Driver&, Arguments&, Json&)> COMMANDS{
     {"step", [](Driver& driver, Arguments& arguments, Json&) { driver.Step(arguments.Number()); }},
     {"tap", TapCommand},
     {"type", TypeCommand},
+    {"walk", WalkCommand},
     {"up", FingerUpCommand},
     {"stick", StickCommand},
     {"veteran", VeteranCommand},

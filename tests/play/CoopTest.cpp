@@ -205,6 +205,141 @@ TEST_F(PairTest, APairFinishesOverABadLink) {
     ExpectAllToWinAndBank();
 }
 
+// A pair in the room where the key lies, with its enemies gone and the bots done.
+struct KeyPassTest : PairTest {
+    static constexpr std::int64_t KEY_ROOM = 4;
+
+    void ClearTheKeyRoom() {
+        for (Peer& peer : peers) peer.game->Ask("autoplay 0 leaving keys");
+        PlayToZone(KEY_ROOM);
+        const auto foes = [&] {
+            const auto isFoe = [](const Node& actor) {
+                return actor["team"].Integer() == 1 && actor["hp"].Number() > 0;
+            };
+            return std::ranges::count_if(peers[0].State()["actors"].Items(), isFoe);
+        };
+        bool fought = false;
+        const auto areBeaten = [&] {
+            const auto left = foes();
+            fought = fought || left > 0;
+            return fought && left == 0;
+        };
+        ASSERT_TRUE(Play(300, areBeaten)) << "the key's room is not cleared:" << DescribeAll();
+        for (int i = 0; i < 2; ++i) heroes[i] = OwnHero(peers[i])["id"].Integer();
+        // Another key lies further on.
+        const Vec3 here = PlaceOf(OwnHero(peers[0]));
+        const std::vector<Node> keys = peers[0].State()["keys"].Items();
+        ASSERT_FALSE(keys.empty());
+        key =
+            std::ranges::min(keys, {}, [&](const Node& seen) { return Distance(PlaceOf(seen), here); })["id"].Integer();
+    }
+
+    static Node OwnHero(Peer& peer) {
+        for (const Node& actor : peer.State()["actors"].Items()) {
+            if (actor["owned"].Bool() && actor["team"].Integer() == 0) return actor;
+        }
+        return {};
+    }
+
+    // Null when the peer has no such key.
+    Node SeeTheKey(Peer& peer) const {
+        for (const Node& seen : peer.State()["keys"].Items()) {
+            if (seen["id"].Integer() == key) return seen;
+        }
+        return {};
+    }
+
+    static Vec3 PlaceOf(const Node& seen) {
+        const std::vector<Node> at = seen["position"].Items(3);
+        return Vec3(at[0].Number(), at[1].Number(), at[2].Number());
+    }
+
+    Vec3 WhereTheKeyLies() { return PlaceOf(SeeTheKey(peers[0])); }
+
+    // Every peer shows it on that carrier, or with none (0) all show it on one spot of the ground.
+    bool Agree(std::int64_t carrier) {
+        const Node first = SeeTheKey(peers[0]);
+        return std::ranges::all_of(peers, [&](Peer& peer) {
+            const Node seen = SeeTheKey(peer);
+            const std::int64_t seenCarrier = seen["carrier"].IsNumber() ? seen["carrier"].Integer() : 0;
+            return !seen.IsNull() && seenCarrier == carrier &&
+                   (carrier != 0 || Distance(PlaceOf(seen), PlaceOf(first)) < 0.05f);
+        });
+    }
+
+    std::string DescribeTheKey() {
+        std::string text;
+        for (std::size_t i = 0; i < peers.size(); ++i) {
+            const Node seen = SeeTheKey(peers[i]);
+            const Vec3 at = seen.IsNull() ? Vec3() : PlaceOf(seen);
+            text += seen.IsNull()
+                        ? fmt::format("\n  peer {} has no key", i)
+                        : fmt::format("\n  peer {} shows it on {} at ({:.2f}, {:.2f}, {:.2f})", i,
+                                      seen["carrier"].IsNumber() ? seen["carrier"].Integer() : 0, at.x, at.y, at.z);
+        }
+        return text + fmt::format("\n  the heroes are {} and {}", heroes[0], heroes[1]);
+    }
+
+    // One peer acts while the others keep time.
+    Node Do(Peer& actor, std::string_view command) {
+        for (Peer& peer : peers) peer.game->Send(&peer == &actor ? command : "step 0.5");
+        const Node answer = actor.game->Receive();
+        for (Peer& peer : peers) {
+            if (&peer != &actor) peer.game->Receive();
+        }
+        return answer;
+    }
+
+    static std::string WalkTo(Vec3 place) { return fmt::format("walk {} {} 10", place.x, place.z); }
+
+    void Walk(Peer& walker, Vec3 to) {
+        const Node answer = Do(walker, WalkTo(to));
+        ASSERT_TRUE(answer["ok"].Bool()) << answer["error"].Text();
+    }
+
+    std::int64_t key = 0;
+    std::array<std::int64_t, 2> heroes{};
+};
+
+// Each in turn walks onto the key, carries it a few steps and puts it down with the action button, while the other
+// stands aside; every fourth time both reach for it at once. The key's owner decides every take and drop, so each
+// round ends with the key in one place on both.
+TEST_F(KeyPassTest, TakesAndDropsOfTheKeyEndAlikeOnBothPeersOverALossyLink) {
+    MeetAndStart({"--realtime=3", "--loss", "20", "--delay", "50"});
+    ClearTheKeyRoom();
+    // Spots clear of the cases to the west of the key's stand.
+    const Vec3 stand = WhereTheKeyLies();
+    const std::array<Vec3, 2> asides{stand + Vec3(-1, 0, -3.5f), stand + Vec3(-1, 0, 3.5f)};
+    const std::array<Vec3, 2> drops{stand, stand + Vec3(-2, 0, 0)};
+    for (int i = 0; i < 2; ++i) Walk(peers[i], asides[i]);
+
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(fmt::format("round {}", round));
+        int taker = round % 2;
+        if (round % 4 == 3) {
+            const Vec3 place = WhereTheKeyLies();
+            for (Peer& peer : peers) peer.game->Send(WalkTo(place));
+            for (Peer& peer : peers) ASSERT_TRUE(peer.game->Receive()["ok"].Bool());
+            ASSERT_TRUE(Play(
+                15, [&] { return Agree(heroes[0]) || Agree(heroes[1]); }, "step 0.5"))
+                << "taken by neither:" << DescribeTheKey();
+            taker = Agree(heroes[0]) ? 0 : 1;
+            Walk(peers[1 - taker], asides[1 - taker]);
+        } else {
+            Walk(peers[taker], WhereTheKeyLies());
+            ASSERT_TRUE(Play(
+                15, [&] { return Agree(heroes[taker]); }, "step 0.5"))
+                << "not taken:" << DescribeTheKey();
+        }
+        Walk(peers[taker], drops[(round + 1) % 2]);
+        ASSERT_TRUE(Do(peers[taker], "tap DROP")["ok"].Bool());
+        Walk(peers[taker], asides[taker]);
+        ASSERT_TRUE(Play(
+            15, [&] { return Agree(0); }, "step 0.5"))
+            << "not put down:" << DescribeTheKey();
+    }
+}
+
 TEST_F(TrioTest, ThreeBotsFinishTogether) {
     Meet();
     ExpectAllToWinAndBank();

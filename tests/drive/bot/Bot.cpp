@@ -141,9 +141,7 @@ float Bot::Risk(Vec3 from, Vec3 to, float speed) const {
 void Bot::Steer(Vec3 heading) {
     if (heading == Vec3()) return LiftThumb();
     if (!m_thumb && Thumb::HasStick()) m_thumb.emplace();
-    // The stick squares each axis, and is at full speed half way out.
-    const Vec2 wanted(heading.x, heading.z);
-    if (m_thumb) m_thumb->Push(glm::sign(wanted) * glm::sqrt(glm::abs(wanted)) * 0.5f);
+    if (m_thumb) m_thumb->Head(heading);
 }
 
 // A button that is not there, or greyed out, is not pressed; one that is covered is a fault of the game.

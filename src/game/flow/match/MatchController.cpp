@@ -28,7 +28,6 @@ void MatchController::OnDisable() {
 void MatchController::Attached() {
     m_matchEnded = m_endedHereAlone = false;
     m_lineUpClosed = false;
-    m_slotsLeft.clear();
     StartRoutine(MatchRoutine());
 }
 
@@ -63,7 +62,6 @@ void MatchController::OnEntityAttached(NetworkEntity& entity) {
     if (!player) return;
     // A newcomer takes the place of someone who left the lobby, and has to be waited for again.
     if (m_playersLeftGame > 0) --m_playersLeftGame;
-    std::erase(m_slotsLeft, player->SlotIndex());
     m_players.emplace_back(player);
     player->State().gameOver.Changed.Add(this, [this] { ExpectedPlayersFell(); });
     PlayerCreated(*this, *player);
@@ -74,7 +72,6 @@ void MatchController::OnEntityDetached(NetworkEntity& entity) {
     if (!player) return;
     PlayerDestroyed(*this, *player);
     ++m_playersLeftGame;
-    m_slotsLeft.push_back(player->SlotIndex());
     std::erase(m_players, player.Get());
     ExpectedPlayersFell();
 }

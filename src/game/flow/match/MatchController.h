@@ -35,8 +35,6 @@ public:
     bool IsLineUpClosed() const override { return m_lineUpClosed; }
     int PlayersInGame() const { return Count(m_players); }
     int PlayersLeftGame() const { return m_playersLeftGame; }
-    // Whether a player has come from that place and left since; asked once, when its link is gone.
-    bool ForgetPlayerWhoLeft(int slot) { return std::erase(m_slotsLeft, slot) > 0; }
 
     GameObject& InstantiateGameObject(const GameObject& prefab, Vec3 position, Quat rotation,
                                       Token attachToken = {}) override;
@@ -74,7 +72,6 @@ private:
     std::vector<Ref<IMatchHud>> m_matchHuds;
     std::vector<Ref<IMatchPlayerHud>> m_matchPlayerHuds;
     int m_playersLeftGame = 0;
-    std::vector<int> m_slotsLeft;
     bool m_matchEnded = false;
     bool m_endedHereAlone = false;
     bool m_lineUpClosed = false;

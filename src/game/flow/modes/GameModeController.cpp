@@ -2,15 +2,11 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Describe.h"
-#include "engine/camera/VirtualCamera.h"
 #include "engine/content/Scenes.h"
 #include "engine/replication/Network.h"
+#include "engine/scene/Time.h"
 #include "game/actors/ActorController.h"
-#include "game/combat/weapons/IWeapon.h"
-#include "game/core/feedback/AnalyticsService.h"
 #include "game/core/messages/MessageService.h"
-#include "game/core/profile/MatchProfileData.h"
-#include "game/core/profile/PlayerProfileService.h"
 #include "game/core/ui/DialogStackService.h"
 #include "game/core/ui/UserInterfaceService.h"
 #include "game/flow/GameService.h"
@@ -19,8 +15,6 @@
 #include "game/flow/features/ContinueGameModeFeature.h"
 #include "game/flow/match/IMatchPlayer.h"
 #include "game/flow/match/MatchController.h"
-#include "game/flow/zones/ZoneBoundingVolumeController.h"
-#include "game/flow/zones/ZoneConnections.h"
 #include "game/flow/zones/ZoneController.h"
 #include "game/flow/zones/ZoneMarkers.h"
 #include "game/flow/zones/ZoneService.h"
@@ -29,25 +23,13 @@
 #include "game/progression/XPData.h"
 #include "game/progression/loot/LootService.h"
 #include "game/progression/merchant/ShopGameModeFeature.h"
-#include "game/ui/hud/DoorTextController.h"
 #include "game/ui/hud/HudParts.h"
-#include "game/ui/lobby/LobbyButtons.h"
 
 namespace vx::game {
 namespace {
 
-constexpr float FOLLOWED_ACTOR_WEIGHT = 1.5f;
 // How long a host keeps the game up for the others to leave first.
 constexpr double HOST_LINGER_SECONDS = 10;
-
-// A door shows a room's number, counted from one: that of its next zone (the earlier of the two, which made it), or
-// failing that of its previous one. The way out says so.
-void SetDoorText(const ZoneConnectionController& connection, DoorTextController& text) {
-    for (const auto& zone : {connection.PreviousZone(), connection.NextZone()}) {
-        if (zone && zone->ZoneID() >= 0) text.SetText(std::to_string(zone->ZoneID() + 1));
-    }
-    if (connection.HasDoorString("GameExit")) text.SetText("End");
-}
 
 } // namespace
 
@@ -79,26 +61,44 @@ void GameModeController::OnEnable() {
     m_gameService->Configuration().playerCount = m_networkService->SlotCount();
 }
 
-// Setting up. Each step relies on those before it.
-
+// Setting up, on every peer: the one place that says in which order, as each step needs what those before it made.
 void GameModeController::Attached() {
+    // The sides of the last match are forgotten before this one's actors are filed under theirs.
     SetUpTeams();
     m_gameService->SetDungeonMusic(m_music);
     m_gameService->PlayGameBGMMusic();
+    // Whatever is made from here on finds the match and the camera rig through the services.
     m_gameService->SetMatch(m_match);
     m_cameraService->SetCameraRig(m_camera);
     m_player = m_match->CreatePlayer();
     m_player->Lives.SetValue(m_gameService->Configuration().startingLives);
     m_player->MatchXPData = m_matchXPData;
 
+    // The zones make their connections as they link up, and each gets its door then.
+    m_doors.emplace(ZoneDoors::Prefabs{m_doorPrefab, m_entranceDoorPrefab, m_gameExitDoorPrefab});
     SetUpZones();
+    // A saved run picks its zone among those, seeds the dice and hands the player the buffs its actor will start with.
     ZoneController& spawnZone = m_saveGameFeature.emplace(*m_player).GetSpawnZone(*m_spawnZone);
     m_zoneService->SetSpawnZone(spawnZone);
+
+    // These follow the actor from its making on. The result hears of a death ahead of the features, so that a last
+    // death is on the disk as a loss before the run is saved at it.
+    m_spectator.emplace(*this, *m_camera, *m_match);
+    m_result.emplace(*m_match, *m_player, *m_saveGameFeature);
     CreatePlayerActor(spawnZone);
+    // The HUD's parts bind to the player and the actor it now has. The host's ready-up button is one of them.
     m_hud = m_player->Hud = m_match->CreateHud();
-    if (const auto readyUp = m_hud->HudObject().GetComponentInChildren<ReadyUpButtonController>(); readyUp && IsOwner())
-        readyUp->Attach(*this);
-    AttachFeatures(spawnZone);
+    m_lineUp.emplace(*m_match, *this, IsOwner());
+
+    // The zone feature hands the HUD's zone widgets their zone. The saved run is restored onto the actor, and saved at
+    // a death before the continue feature spends a life on it.
+    const GameConfiguration& configuration = m_gameService->Configuration();
+    m_zoneFeature.AttachGameMode(*m_match, *this, configuration, spawnZone);
+    m_saveGameFeature->AttachGameMode(*m_match, *this, configuration, spawnZone);
+    m_continueGameModeFeature->AttachGameMode(*m_match, *this, configuration, spawnZone);
+    m_match->MatchEnded.Add(this, &GameModeController::OnMatchEnded);
+    m_rewards.emplace(*m_player, m_enemyLootDropData, m_ftueLootItemDropKey);
+    m_shopGameModeFeature->AttachGameMode(*m_match, *this, configuration, spawnZone);
     RevealGame();
 }
 
@@ -112,23 +112,8 @@ void GameModeController::SetUpTeams() {
 
 void GameModeController::SetUpZones() {
     m_zoneService->SetDirection(m_direction);
-    m_zoneService->ConnectionCreated.Add(this, &GameModeController::OnZoneConnectionCreated);
     m_zoneService->InitializeAllZones(*m_zonesParent);
     if (!m_spawnZone) m_spawnZone = m_zoneService->Zones().at(0);
-}
-
-void GameModeController::OnZoneConnectionCreated(ZoneConnectionController& connection) {
-    const Ref<GameObject> prefab = connection.HasDoorString("GameExit")   ? m_gameExitDoorPrefab
-                                   : connection.HasDoorString("Entrance") ? m_entranceDoorPrefab
-                                                                          : m_doorPrefab;
-    const GameObject& object = m_gameService->InstantiateGameObject(*prefab, connection.Object());
-    if (const auto door = object.GetComponent<FtueDungeonDoorController>(); door && door->DoorText()) {
-        SetDoorText(connection, *door->DoorText());
-    }
-    if (const auto door = object.GetComponent<IZoneConnection>()) {
-        connection.Activated.Add(&object, [door] { door->OnActivate(); });
-        connection.Deactivated.Add(&object, [door] { door->OnDeactivate(); });
-    }
 }
 
 void GameModeController::CreatePlayerActor(ZoneController& spawnZone) {
@@ -138,26 +123,11 @@ void GameModeController::CreatePlayerActor(ZoneController& spawnZone) {
     }
     m_player->ActorCreated.Add(this, [this](ActorController& actor) {
         m_playerActor = actor;
-        Follow(actor);
+        m_spectator->Follow(actor);
     });
     m_player->ActorDestroyed.Add(this, [this] { m_playerActor = nullptr; });
-    m_player->ActorKilled.Add(this, &GameModeController::OnPlayerActorKilled);
     m_player->CreateActor(InstantiateActorReason::StartOfRoom, m_saveGameFeature->StartingHitPoints(), pose.position,
                           pose.rotation);
-}
-
-void GameModeController::AttachFeatures(ZoneController& spawnZone) {
-    const GameConfiguration& configuration = m_gameService->Configuration();
-    m_zoneFeature.AttachGameMode(*m_match, *this, configuration, spawnZone);
-    m_saveGameFeature->AttachGameMode(*m_match, *this, configuration, spawnZone);
-    m_zoneService->ActiveZoneChanged.Add(this, &GameModeController::OnCurrentZoneChanged);
-    m_continueGameModeFeature->AttachGameMode(*m_match, *this, configuration, spawnZone);
-    m_match->MatchStarted.Add(this, &GameModeController::OnMatchStarted);
-    m_match->MatchEnded.Add(this, &GameModeController::OnMatchEnded);
-    m_match->ExpectedPlayersFell.Add(this, &GameModeController::OnExpectedPlayersFell);
-    if (IsOwner()) m_networkService->ClientLost.Add(this, &GameModeController::OnClientLost);
-    m_rewards.emplace(*m_player, m_enemyLootDropData, m_ftueLootItemDropKey);
-    m_shopGameModeFeature->AttachGameMode(*m_match, *this, configuration, spawnZone);
 }
 
 // The connecting screen goes behind the clouds, which then open on the game.
@@ -170,94 +140,26 @@ void GameModeController::RevealGame() {
     });
 }
 
-// Following an actor with the camera: the player's own, or the one being watched.
+// While the run goes on.
 
-void GameModeController::Follow(ActorController& actor) {
-    m_cameraService->SetTargetWeight(actor.Object(), FOLLOWED_ACTOR_WEIGHT);
-    m_camera->PlayerCamera().follow = m_camera->TargetGroupTransform();
-    m_cameraService->PushCamera(m_camera->PlayerCamera());
-    actor.Killed.AddUnique(this, &GameModeController::OnFollowedActorKilled);
-}
-
-void GameModeController::OnFollowedActorKilled(ActorController& actor, DestroyActorReason reason) {
-    actor.Killed.RemoveAll(this);
-    m_spectatedActor = nullptr;
-    if (reason == DestroyActorReason::Killed) m_cameraService->PopCamera();
-}
-
-void GameModeController::OnPlayerActorKilled(ActorController&, DestroyActorReason reason) {
-    if (reason != DestroyActorReason::Killed) return;
-    AnalyticsService::DungeonEndKilled(Scenes::Current(), m_level, reason);
-    // This runs before the save at the death, so that no moment is left in which the lost run could be resumed.
-    if (!m_match->HasEnded() && !ContinueGameModeFeature::CanContinue(*m_player)) WriteResult(ENEMY_TEAM);
+// The host's go-ahead.
+void GameModeController::OnEvent(const StartMatchEvent&) {
+    if (m_lineUp) m_lineUp->Close();
 }
 
 void GameModeController::Spectate() {
     DestroyHud();
-    m_spectatorHud = m_match->InstantiateHud(*m_spectatorHudPrefab);
-    StartRoutine(SpectatorMode());
+    m_spectator->Spectate(*m_spectatorHudPrefab);
 }
 
-Routine GameModeController::SpectatorMode() {
-    while (!m_terminated && !m_match->AllPlayersGameOver()) {
-        for (const auto& player : m_match->ActivePlayers()) {
-            const Ref<ActorController> actor = player->Actor();
-            if (m_spectatedActor || !actor || !actor->IsAlive()) continue;
-            m_spectatedActor = actor;
-            Follow(*actor);
-        }
-        co_await NextFrame();
-    }
-}
-
-// While the run goes on.
-
-void GameModeController::OnMatchStarted() {
-    const Ref<ActorController> actor = m_player->Actor();
-    if (!actor) return;
-    const Ref<GameObject> special = actor->Weapon() ? actor->Weapon()->SpecialWeaponPrefab() : Ref<GameObject>();
-    AnalyticsService::DungeonStartEvent(Scenes::Current(), special ? special->Name() : "",
-                                        m_gameService->PlayerProfile().m_gameMode, actor->HitPoints());
-}
-
-// The host's go-ahead: the run starts with the players who are there.
-void GameModeController::OnEvent(const StartMatchEvent&) {
-    if (m_terminated) return;
-    m_networkService->SetMatchStarted(true);
-    m_match->CloseLineUp();
-}
-
-// One who was let in but lost before their player came would be waited for in vain, by everyone: the run starts with
-// those who are here, as the host's START would. One whose player came and went is counted as having left.
-void GameModeController::OnClientLost(const Connection& connection) {
-    const auto place = connection.acceptToken.As<AcceptProtocolToken>();
-    if (m_match->ForgetPlayerWhoLeft(place ? place->index : -1)) return;
-    if (!m_match->IsLineUpClosed() && !Network::IsShuttingDown()) StartMatch();
-}
-
-void GameModeController::OnCurrentZoneChanged(ZoneController& zone) {
-    m_networkService->SetMatchStarted(true);
-    m_level = zone.ZoneName();
-}
-
-void GameModeController::OnExpectedPlayersFell() {
-    if (Network::IsShuttingDown() || m_match->HasEnded()) return;
-    if (m_match->AllPlayersGameOver()) return m_match->EndMatch(ENEMY_TEAM);
-    // Those who are left may stand where two rooms overlap, and stay in the one they are in.
-    const Ref<ZoneController> active = m_zoneService->ActiveZone();
-    if (active && active->BoundingVolume().IsFilled()) return;
-    for (const auto& zone : m_zoneService->Zones()) zone->BoundingVolume().ActivateIfFilled();
+void GameModeController::DestroyHud() {
+    if (m_hud) m_gameService->DestroyGameObject(std::exchange(m_hud, {})->HudObject());
 }
 
 // Ending.
 
 void GameModeController::OnMatchEnded(IMatch&, int winningTeam) {
-    if (winningTeam == FRIENDLY_TEAM) {
-        const Ref<ActorController> actor = m_player->Actor();
-        AnalyticsService::DungeonEndEvent(Scenes::Current(), m_level, actor ? actor->HitPoints() : 0);
-    }
-    GetService<LootService>().CollectAll();
-    WriteResult(winningTeam);
+    m_result->Record(winningTeam);
     // A death in the last moments must neither save the finished run nor offer to continue it.
     m_saveGameFeature->DetachGameMode(*m_match, *this);
     m_continueGameModeFeature->DetachGameMode(*m_match, *this);
@@ -265,22 +167,6 @@ void GameModeController::OnMatchEnded(IMatch&, int winningTeam) {
     m_uiService->TransitionClose([self = Ref(this)] {
         if (self && !self->m_terminated) self->StartRoutine(self->LeaveGame());
     });
-}
-
-// The result goes first: once it is on the disk, no start offers to resume the run. The saved run follows, as the
-// results screen banks its loot, which the record on the disk may not yet hold all of.
-void GameModeController::WriteResult(int winningTeam) {
-    auto& store = GetService<PlayerProfileService>();
-    PostMatchPlayerProfileData record;
-    record.m_coins = m_player->Coins;
-    record.MetaXP = m_player->MetaXP;
-    record.XP = m_player->XP;
-    record.XPLevel = m_player->XPLevel;
-    record.PerfectStages = m_player->PerfectStages;
-    record.WinningTeam = winningTeam;
-    record.ReachedZoneName = std::to_string(m_saveGameFeature->EnemyZoneID());
-    store.Save(record);
-    store.Save(store.Load<MatchProfileData>());
 }
 
 // Another peer can end the match while this one is paused or shopping.
@@ -300,27 +186,24 @@ Routine GameModeController::LeaveGame() {
     m_gameService->QuitGame();
 }
 
-void GameModeController::DestroyHud() {
-    if (m_hud) m_gameService->DestroyGameObject(std::exchange(m_hud, {})->HudObject());
-}
-
+// Tearing down, once, in an order of its own.
 void GameModeController::Terminate() {
     if (!m_player || std::exchange(m_terminated, true)) return;
+    // Open menus close and the game runs again. A menu may be bound to the player, who goes last.
     CloseMenus();
     m_gameService->StopGameBGM();
     // Enemies find their way by the zones. Once those are gone, nothing is to think.
     m_gameService->DetachAllActorInput();
     m_zoneService->TerminateAllZones();
-    if (m_spectatorHud) m_gameService->DestroyGameObject(*std::exchange(m_spectatorHud, {}));
+    // The HUD objects go back before their parts are detached from the zones, the player and the match.
+    if (m_spectator) m_spectator->StopSpectating();
     DestroyHud();
 
     m_rewards.reset();
-    m_match->MatchStarted.RemoveAll(this);
+    m_result.reset();
+    m_lineUp.reset();
+    m_doors.reset();
     m_match->MatchEnded.RemoveAll(this);
-    m_match->ExpectedPlayersFell.RemoveAll(this);
-    m_networkService->ClientLost.RemoveAll(this);
-    m_zoneService->ActiveZoneChanged.RemoveAll(this);
-    m_zoneService->ConnectionCreated.RemoveAll(this);
     m_zoneFeature.DetachGameMode(*m_match, *this);
     if (m_playerActor) {
         m_gameService->DestroyGameObject(m_playerActor->Object(),

@@ -4,14 +4,17 @@
 #include "game/flow/features/SaveGameModeFeature.h"
 #include "game/flow/features/ZoneGameModeFeature.h"
 #include "game/flow/modes/IGameMode.h"
+#include "game/flow/modes/LineUp.h"
+#include "game/flow/modes/RunResult.h"
 #include "game/flow/modes/RunRewards.h"
+#include "game/flow/modes/Spectator.h"
+#include "game/flow/modes/ZoneDoors.h"
 #include "game/flow/zones/ZoneType.h"
 #include "game/network/ReplicatedEventListener.h"
 
 namespace vx {
 class AudioClip;
-struct Connection;
-} // namespace vx
+}
 
 namespace vx::game {
 
@@ -24,21 +27,20 @@ class NetworkService;
 class ShopGameModeFeature;
 class UserInterfaceService;
 class XPData;
-class ZoneConnectionController;
 namespace Messages {
 struct ServerShutdownDone;
 }
 
 // The script of a run, on a scene entity of its own. When that attaches, every peer sets up its own side: its player
-// and actor, the zones and doors, the HUD and the features. When the match ends it writes the result, tears all of that
-// down once, and leaves for the home scene.
+// and actor, the zones and doors, the HUD and the features, in the order that `Attached` gives. When the match ends it
+// writes the result, tears all of that down once, in the order that `Terminate` gives, and leaves for the home scene.
 class GameModeController : public ReplicatedEventListener<ITransformState>, public IGameMode {
 public:
     static void Describe(TypeBuilder<GameModeController>& type);
 
     void StartMatch() override { Entity()->Send(StartMatchEvent{}); }
     void Spectate() override;
-    const Ref<ActorController>& SpectatedActor() const { return m_spectatedActor; }
+    Ref<ActorController> SpectatedActor() const { return m_spectator ? m_spectator->SpectatedActor() : nullptr; }
     const Ref<AudioClip>& Music() const { return m_music; }
     void DestroyHud();
     void Terminate();
@@ -47,27 +49,14 @@ private:
     void OnEnable() override;
     void Attached() override;
     void Detached() override { Terminate(); }
+    void OnEvent(const StartMatchEvent& event) override;
 
     void SetUpTeams();
     void SetUpZones();
     void CreatePlayerActor(ZoneController& spawnZone);
-    void AttachFeatures(ZoneController& spawnZone);
     void RevealGame();
-    void OnZoneConnectionCreated(ZoneConnectionController& connection);
-
-    void Follow(ActorController& actor);
-    void OnFollowedActorKilled(ActorController& actor, DestroyActorReason reason);
-    void OnPlayerActorKilled(ActorController& actor, DestroyActorReason reason);
-    Routine SpectatorMode();
-
-    void OnEvent(const StartMatchEvent& event) override;
-    void OnMatchStarted();
-    void OnCurrentZoneChanged(ZoneController& zone);
-    void OnExpectedPlayersFell();
-    void OnClientLost(const Connection& connection);
 
     void OnMatchEnded(IMatch& match, int winningTeam);
-    void WriteResult(int winningTeam);
     void CloseMenus();
     Routine LeaveGame();
     void OnServerShutdownDone(const Messages::ServerShutdownDone& shutdown);
@@ -92,15 +81,17 @@ private:
     std::string m_ftueLootItemDropKey;
     Ref<AudioClip> m_music;
 
+    // Made by the set-up, in its order, and ended by the tear-down, in its own.
     Ref<IMatchPlayer> m_player;
     Ref<IMatchHud> m_hud;
-    Ref<GameObject> m_spectatorHud;
     Ref<ActorController> m_playerActor; // the local player's, also while it is dying
-    Ref<ActorController> m_spectatedActor;
+    std::optional<ZoneDoors> m_doors;
     std::optional<SaveGameModeFeature> m_saveGameFeature;
+    std::optional<Spectator> m_spectator; // kept after the tear-down: the camera follows its actor until the scene goes
+    std::optional<RunResult> m_result;
+    std::optional<LineUp> m_lineUp;
     std::optional<RunRewards> m_rewards;
     ZoneGameModeFeature m_zoneFeature;
-    std::string m_level = "start"; // the name of the zone that was active last
     bool m_terminated = false;
 };
 
