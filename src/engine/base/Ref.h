@@ -11,10 +11,14 @@ class Tracked;
 
 namespace detail {
 
-// The small block that outlives a tracked object for as long as references to it exist.
+// The small block that outlives a tracked object for as long as references to it exist. The blocks come from one pool,
+// side by side, so that the many Refs that a frame checks touch few cache lines.
 struct Life {
     Tracked* object = nullptr;
     int holders = 0;
+
+    static Life* Make(Tracked* object);
+    static void Free(Life* life);
 };
 
 class LifeHandle {
@@ -30,7 +34,7 @@ public:
         return *this;
     }
     ~LifeHandle() {
-        if (m_life && --m_life->holders == 0) delete m_life;
+        if (m_life && --m_life->holders == 0) Life::Free(m_life);
     }
 
     Tracked* Object() const { return m_life ? m_life->object : nullptr; }
@@ -47,7 +51,7 @@ private:
 // The base of everything that a Ref can point at or that listens to a Multicast. A copy has an identity of its own.
 class Tracked {
 public:
-    Tracked() : m_life(new detail::Life{this}) {}
+    Tracked() : m_life(detail::Life::Make(this)) {}
     Tracked(const Tracked&) : Tracked() {}
     Tracked& operator=(const Tracked&) { return *this; }
     virtual ~Tracked() { m_life.Expire(); }

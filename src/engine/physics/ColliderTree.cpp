@@ -36,6 +36,7 @@ Proxy& ColliderTree::Add(Collider& collider) {
 }
 
 void ColliderTree::Remove(Proxy& proxy) {
+    if (proxy.stale) m_stale[proxy.stalePlace] = nullptr;
     if (proxy.leaf) {
         m_layers[proxy.layer].tree.remove(proxy.leaf);
         if (!proxy.trigger) Changed(proxy.layer, proxy.bounds);
@@ -58,12 +59,15 @@ void ColliderTree::CloseGaps() {
 }
 
 void ColliderTree::MarkStale(Proxy& proxy) {
-    if (!std::exchange(proxy.stale, true)) m_stale.emplace_back(proxy);
+    if (std::exchange(proxy.stale, true)) return;
+    proxy.stalePlace = m_stale.size();
+    m_stale.push_back(&proxy);
 }
 
+// A listener to the changes may move other colliders, which then join the list.
 void ColliderTree::Refresh() {
-    for (const Ref<Proxy>& proxy : m_stale) {
-        if (proxy) Place(*proxy);
+    for (std::size_t place = 0; place < m_stale.size(); ++place) {
+        if (Proxy* const proxy = m_stale[place]) Place(*proxy);
     }
     m_stale.clear();
 }

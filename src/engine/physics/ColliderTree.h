@@ -15,8 +15,9 @@ struct Proxy : Tracked {
 
     Collider* collider = nullptr; // which removes its proxy before it goes
     Ref<RigidBody> body;
-    std::uint64_t serial = 0; // rises with every enabling; orders everything, so that a run repeats
-    std::size_t place = 0;    // in the tree's list
+    std::uint64_t serial = 0;   // rises with every enabling; orders everything, so that a run repeats
+    std::size_t place = 0;      // in the tree's list
+    std::size_t stalePlace = 0; // in the list of those to place again, while it is stale
     Solid solid;
     Bounds bounds;
     int layer = 0;
@@ -64,7 +65,7 @@ private:
     std::vector<LayerTree> m_layers;
     std::vector<std::unique_ptr<Proxy>> m_proxies; // with gaps where some were removed since the last look
     std::size_t m_gaps = 0;
-    std::vector<Ref<Proxy>> m_stale;
+    std::vector<Proxy*> m_stale; // with gaps where some were removed
     std::vector<const btDbvtNode*> m_unvisited;
     Found m_found;
     FoundAhead m_foundAhead;

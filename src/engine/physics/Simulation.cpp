@@ -52,23 +52,21 @@ void Simulation::MoveBodies() {
     }
 }
 
-// Counts each body's solids, then files them in one pass: no sorting, and each body's stay oldest first.
+// Finds each body's solids in one look through the colliders, then files them: no sorting, and each body's stay
+// oldest first.
 void Simulation::GatherSolids() {
-    const auto placeOf = [this](const Proxy& proxy) -> int {
-        if (!IsMovedSolid(proxy)) return -1;
-        const int place = proxy.body->m_place;
-        return place >= 0 && m_bodies[place] == proxy.body.Get() ? place : -1;
-    };
+    m_found.clear();
+    for (const auto& proxy : m_tree.Proxies()) {
+        if (!IsMovedSolid(*proxy)) continue;
+        const int place = proxy->body->m_place;
+        if (place >= 0 && m_bodies[place] == proxy->body.Get()) m_found.emplace_back(place, proxy.get());
+    }
     m_firstSolid.assign(m_bodies.size() + 1, 0);
-    for (const auto& proxy : m_tree.Proxies()) {
-        if (const int place = placeOf(*proxy); place >= 0) ++m_firstSolid[place + 1];
-    }
+    for (const auto& [place, proxy] : m_found) ++m_firstSolid[place + 1];
     std::partial_sum(m_firstSolid.begin(), m_firstSolid.end(), m_firstSolid.begin());
-    m_solids.resize(m_firstSolid.back());
+    m_solids.resize(m_found.size());
     std::vector<std::size_t> next(m_firstSolid.begin(), m_firstSolid.end() - 1);
-    for (const auto& proxy : m_tree.Proxies()) {
-        if (const int place = placeOf(*proxy); place >= 0) m_solids[next[place]++] = proxy.get();
-    }
+    for (const auto& [place, proxy] : m_found) m_solids[next[place]++] = proxy;
 }
 
 void Simulation::FindTriggerContacts() {

@@ -26,8 +26,9 @@ private:
     BodyMover m_mover{m_tree, m_contacts};
     std::vector<Ref<RigidBody>> m_bodies; // in the order they were enabled, with gaps where some were disabled since
     int m_gaps = 0;
-    std::vector<Proxy*> m_solids;          // of the free bodies, by body and oldest first
-    std::vector<std::size_t> m_firstSolid; // of each body in m_solids, and the end
+    std::vector<std::pair<int, Proxy*>> m_found; // each free body's place and a solid of it, oldest first
+    std::vector<Proxy*> m_solids;                // of the free bodies, by body and oldest first
+    std::vector<std::size_t> m_firstSolid;       // of each body in m_solids, and the end
 };
 
 } // namespace vx

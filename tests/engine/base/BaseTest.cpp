@@ -32,6 +32,24 @@ TEST(Ref, IsEmptyOnceItsTargetIsGoneAndThrowsWhenUsed) {
     EXPECT_TRUE(Ref(copy));
 }
 
+// Life blocks are reused: one must not be handed to a newcomer while a Ref to its old target still holds it, and a
+// newcomer in a block that was let go must be found through Refs of its own.
+TEST(Ref, StaysEmptyWhileTheObjectsAfterItsTargetComeAndGo) {
+    std::string heard;
+    auto gone = std::make_unique<Listener>('a', heard);
+    const Ref<Listener> toGone = *gone;
+    gone.reset();
+    for (int round = 0; round < 3; ++round) {
+        std::vector<std::unique_ptr<Listener>> crowd;
+        std::vector<Ref<Listener>> refs;
+        for (int i = 0; i < 5000; ++i) refs.emplace_back(*crowd.emplace_back(std::make_unique<Listener>('b', heard)));
+        EXPECT_FALSE(toGone);
+        for (std::size_t i = 0; i < crowd.size(); i += 997) EXPECT_EQ(refs[i].Get(), crowd[i].get());
+        crowd.erase(crowd.begin(), crowd.begin() + 2500);
+        EXPECT_FALSE(refs.front());
+        EXPECT_EQ(refs.back().Get(), crowd.back().get());
+    }
+}
 TEST(Multicast, CountsDuplicatesAndRemovesOneOccurrence) {
     std::string heard;
     Listener a('a', heard), b('b', heard);
