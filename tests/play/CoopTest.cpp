@@ -219,7 +219,12 @@ struct KeyPassTest : PairTest {
             return std::ranges::count_if(peers[0].State()["actors"].Items(), isFoe);
         };
         bool fought = false;
-        ASSERT_TRUE(Play(300, [&] { return (fought = fought || foes() > 0) && foes() == 0; })) << DescribeAll();
+        const auto areBeaten = [&] {
+            const auto left = foes();
+            fought = fought || left > 0;
+            return fought && left == 0;
+        };
+        ASSERT_TRUE(Play(300, areBeaten)) << "the key's room is not cleared:" << DescribeAll();
         for (int i = 0; i < 2; ++i) heroes[i] = OwnHero(peers[i])["id"].Integer();
         // Another key lies further on.
         const Vec3 here = PlaceOf(OwnHero(peers[0]));
@@ -302,6 +307,7 @@ struct KeyPassTest : PairTest {
 TEST_F(KeyPassTest, TakesAndDropsOfTheKeyEndAlikeOnBothPeersOverALossyLink) {
     MeetAndStart({"--realtime=3", "--loss", "20", "--delay", "50"});
     ClearTheKeyRoom();
+    // Spots clear of the cases to the west of the key's stand.
     const Vec3 stand = WhereTheKeyLies();
     const std::array<Vec3, 2> asides{stand + Vec3(-1, 0, -3.5f), stand + Vec3(-1, 0, 3.5f)};
     const std::array<Vec3, 2> drops{stand, stand + Vec3(-2, 0, 0)};
