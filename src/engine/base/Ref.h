@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <type_traits>
 #include <typeinfo>
@@ -16,6 +17,7 @@ namespace detail {
 struct Life {
     Tracked* object = nullptr;
     int holders = 0;
+    std::uint32_t nextFree = 0; // of the pool's, while this one is free
 
     static Life* Make(Tracked* object);
     static void Free(Life* life);

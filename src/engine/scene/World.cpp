@@ -111,21 +111,28 @@ void World::RunFixedSteps() {
     time.m_inFixedStep = false;
 }
 
+// Calls the listed components and drops those that no longer tick in the same pass, so that each is touched once. A
+// callback may enlist others, which join the end of the list and wait for the next tick.
 void World::RunTick(Tick tick) {
     constexpr std::array CALLBACKS{&Component::FixedUpdate, &Component::Update, &Component::LateUpdate};
     StartNewComponents();
     std::vector<Ref<Component>>& list = m_ticking[tick];
-    for (std::size_t i = 0, count = list.size(); i < count; ++i) {
+    const auto stillListed = [tick](Component& component) {
+        Component::TickState& state = component.m_ticks[tick];
+        state.listed = state.wanted && component.m_live;
+        return state.listed;
+    };
+    const std::size_t count = list.size();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < count; ++i) {
         Component* const component = list[i];
-        if (!component || !component->m_live || !component->m_started) continue;
-        Guarded(*component, [&] { (component->*CALLBACKS[tick])(); });
+        if (!component) continue;
+        if (component->m_live && component->m_started) Guarded(*component, [&] { (component->*CALLBACKS[tick])(); });
+        if (!stillListed(*component)) continue;
+        if (kept != i) list[kept] = std::move(list[i]);
+        ++kept;
     }
-    std::erase_if(list, [tick](const Ref<Component>& component) {
-        if (!component) return true;
-        Component::TickState& state = component->m_ticks[tick];
-        state.listed = state.wanted && component->m_live;
-        return !state.listed;
-    });
+    list.erase(std::move(list.begin() + count, list.end(), list.begin() + kept), list.end());
 }
 
 void World::Enlist(Component& component) {
