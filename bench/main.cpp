@@ -171,11 +171,18 @@ Json MeasureEverything() {
     return figures;
 }
 
+Json MeasureDrawingAlone() {
+    Json figures = Json::Object();
+    MeasureDrawing(figures);
+    return figures;
+}
+
 } // namespace
 } // namespace vx::bench
 
-// With no arguments, measures everything. `vexhollow-bench FRAMES 1|4 [floor]` plays that many frames of the stress
-// room at 1 x or 4 x, counting them or the physics floor's steps, for bench/instructions.
+// With no arguments, measures everything, and with `drawing` only the drawing. `vexhollow-bench FRAMES 1|4 [floor]`
+// plays that many frames of the stress room at 1 x or 4 x, counting them or the physics floor's steps, for
+// bench/instructions.
 int main(int argc, char** argv) {
     using namespace vx::bench;
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
@@ -188,8 +195,10 @@ int main(int argc, char** argv) {
         });
     } else if (arguments.empty()) {
         vx::Guarded("benchmark", [] { fmt::print("{}\n", MeasureEverything().Dump(true)); });
+    } else if (arguments.size() == 1 && arguments[0] == "drawing") {
+        vx::Guarded("benchmark", [] { fmt::print("{}\n", MeasureDrawingAlone().Dump(true)); });
     } else {
-        fmt::print(stderr, "usage: vexhollow-bench [FRAMES 1|4 [floor]]\n");
+        fmt::print(stderr, "usage: vexhollow-bench [drawing | FRAMES 1|4 [floor]]\n");
         return EXIT_FAILURE;
     }
     return vx::LoggedErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -33,12 +33,16 @@ const GameObject& ControlOf(const GameObject& object) {
     return control ? control->Object() : object;
 }
 
-Target TargetOf(const UiElement& element, const std::vector<UiElement>& elements) {
-    const Vec2 point = VisiblePart(element).Center();
+// What would catch a touch at the point in the element's stead.
+Ref<GameObject> CoverAt(const UiElement& element, const std::vector<UiElement>& elements, Vec2 point) {
     const Ref<GameObject> hit = World::Get<Canvases>().HitTest(point);
     const bool inFront = hit && &*std::ranges::find(elements, hit.Get(), &UiElement::object) > &element;
-    const bool covered = inFront && !hit->IsWithin(ControlOf(*element.object));
-    return {element.object, point, covered ? hit : nullptr};
+    return inFront && !hit->IsWithin(ControlOf(*element.object)) ? hit : nullptr;
+}
+
+Target TargetOf(const UiElement& element, const std::vector<UiElement>& elements) {
+    const Vec2 point = VisiblePart(element).Center();
+    return {element.object, point, CoverAt(element, elements, point)};
 }
 
 std::optional<Target> FindTargetThat(const std::function<bool(const UiElement&)>& matches) {
@@ -74,6 +78,21 @@ std::vector<std::string> VisibleButtons() {
         if (button && button->IsEnabled() && IsVisible(element)) names.push_back(element.object->Name());
     }
     return names;
+}
+
+std::string WhyPressMisses(const GameObject& object, Vec2 point) {
+    const std::vector<UiElement> elements = World::Get<Canvases>().Elements();
+    const auto element = std::ranges::find(elements, &object, &UiElement::object);
+    if (element == elements.end() || !IsVisible(*element)) return "it is no longer visible";
+    if (!VisiblePart(*element).Contains(point)) return "it moved from under the finger";
+    if (const Ref<GameObject> cover = CoverAt(*element, elements, point))
+        return fmt::format("it is covered by {}", cover->Path());
+
+    const Ref<GameObject> taker = World::Get<Canvases>().PressTarget(point);
+    if (!taker || !(object.IsWithin(*taker) || taker->IsWithin(object))) return "it takes no touches";
+    const Ref<Selectable> control = taker->GetComponent<Selectable>();
+    if (control && !control->IsInteractable()) return "it is not interactable";
+    return {};
 }
 
 std::optional<Target> FindTarget(std::string_view nameOrLabel) {

@@ -22,4 +22,9 @@ struct Target {
 // not covered.
 std::optional<Target> FindTarget(std::string_view nameOrLabel);
 
+// Why a finger at that point would not press the object, as it stands now; empty when it would. The object is pressed
+// when it is still visible under the finger, nothing covers it there, and the press goes to it (or to the control that
+// it is a part of), which takes it.
+std::string WhyPressMisses(const GameObject& object, Vec2 point);
+
 } // namespace vx::game

@@ -11,6 +11,7 @@
 #include "game/flow/modes/GameModeDefinition.h"
 #include "game/progression/inventory/InventoryService.h"
 #include "game/progression/talents/TalentService.h"
+#include "game/ui/lobby/ConnectionScreenController.h"
 
 namespace vx::game {
 
@@ -26,10 +27,10 @@ void StartCommand(Driver& driver, Arguments& arguments, Json&) {
     GameService& game = GetService<GameService>();
     game.PlayerProfile().m_ftueCompleted |= scene != GameService::FTUE_SCENE;
     game.Initialize();
-    GameConfiguration configuration = Content::Load<GameModeDefinition>(*mode).DefaultConfiguration();
-    configuration.matchMode = MatchMode::SinglePlayer;
-    configuration.playerCount = 1;
-    game.StartGame(configuration, true);
+    // The way in that the play button takes, so that the front end is left as a player leaves it.
+    const auto& connecting =
+        *Content::LoadTemplate("templates/ui/lobby/ConnectionScreen").GetComponent<ConnectionScreenController>();
+    ConnectionScreenController::Open(connecting, Content::Load<GameModeDefinition>(*mode));
     if (!driver.StepUntil(10, [&] { return Scenes::Current() == scene; })) Fail("the dungeon did not load");
 }
 

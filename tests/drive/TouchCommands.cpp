@@ -9,13 +9,30 @@
 namespace vx::game {
 namespace {
 
-// Mid-screen for no target at all.
-Vec2 PointOf(std::string_view nameOrLabel) {
-    if (nameOrLabel.empty()) return Canvas::ScreenSize() / 2.0f;
+// A target, or mid-screen for no target at all.
+struct Aim {
+    std::string name;
+    Ref<GameObject> object;
+    Vec2 point;
+};
+
+Aim AimAt(std::string_view nameOrLabel) {
+    if (nameOrLabel.empty()) return {{}, nullptr, Canvas::ScreenSize() / 2.0f};
     const std::optional<Target> target = FindTarget(nameOrLabel);
     if (!target) Fail("\"{}\" is not visible", nameOrLabel);
-    if (target->coveredBy) Fail("\"{}\" is covered by {}", nameOrLabel, target->coveredBy->Path());
-    return target->point;
+    return {std::string(nameOrLabel), target->object, target->point};
+}
+
+// Empty when a finger at the aim's point, at this moment, would press its target.
+std::string WhyMissed(const Aim& aim) {
+    if (!aim.object) return aim.name.empty() ? "" : "it is gone";
+    return WhyPressMisses(*aim.object, aim.point);
+}
+
+// A press that would reach something else, or nothing, is not the press that was asked for.
+void ExpectCanPress(const Aim& aim) {
+    const std::string why = WhyMissed(aim);
+    if (!why.empty()) Fail("\"{}\" cannot be pressed: {}", aim.name, why);
 }
 
 Fingers& OnScreen() { return World::Get<Fingers>(); }
@@ -56,13 +73,17 @@ void Fingers::Up(int finger) {
 }
 
 void TapTarget(Driver& driver, std::string_view nameOrLabel) {
-    const Vec2 point = PointOf(nameOrLabel);
+    const Aim aim = AimAt(nameOrLabel);
+    ExpectCanPress(aim);
     const int finger = OnScreen().Free();
-    OnScreen().Down(finger, point);
+    OnScreen().Down(finger, aim.point);
     driver.StepFrame();
+    // The finger lifts whatever happened meanwhile, or it would stay on the screen.
+    const std::string missed = WhyMissed(aim);
     OnScreen().Up(finger);
     driver.StepFrame();
     driver.StepFrame();
+    if (!missed.empty()) Fail("\"{}\" was missed as the finger lifted: {}", aim.name, missed);
 }
 
 void TapCommand(Driver& driver, Arguments& arguments, Json&) { TapTarget(driver, arguments.Rest()); }
@@ -70,13 +91,14 @@ void TapCommand(Driver& driver, Arguments& arguments, Json&) { TapTarget(driver,
 void DragCommand(Driver& driver, Arguments& arguments, Json&) {
     const Vec2 distance = PointFrom(arguments);
     const int frames = std::max(1, static_cast<int>(arguments.Number() / Time::FIXED_STEP));
-    const Vec2 start = PointOf(arguments.Rest());
+    const Aim aim = AimAt(arguments.Rest());
+    ExpectCanPress(aim);
 
     const int finger = OnScreen().Free();
-    OnScreen().Down(finger, start);
+    OnScreen().Down(finger, aim.point);
     driver.StepFrame();
     for (int frame = 1; frame <= frames; ++frame) {
-        OnScreen().Move(finger, start + distance * (static_cast<float>(frame) / frames));
+        OnScreen().Move(finger, aim.point + distance * (static_cast<float>(frame) / frames));
         driver.StepFrame();
     }
     OnScreen().Up(finger);

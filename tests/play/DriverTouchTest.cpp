@@ -33,6 +33,25 @@ TEST_F(DriverTouch, WorksTheKitThroughTheRealHitTest) {
     EXPECT_EQ(clicks, 2);
 }
 
+// The shortcut into a dungeon leaves the front end behind as the play button does, bars and all.
+TEST_F(DriverTouch, TheStartShortcutLeavesNothingOfHomeOverTheHud) {
+    Launch();
+    auto& store = GetService<PlayerProfileService>();
+    store.Load<PlayerProfileData>().m_ftueCompleted = true;
+    store.Save<PlayerProfileData>();
+    Launch("Boot");
+    Do("wait 5 Home");
+    Do("start LinearDungeon");
+    const auto inSight = [] {
+        const std::optional<Target> button = FindTarget("PauseButton");
+        return button && !button->coveredBy;
+    };
+    StepUntil(10, inSight); // else the tap says what covers it
+    Do("tap PauseButton");
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_EQ(Do("state")["errors"].Integer(), 0);
+}
+
 // The real game with a picture, as a tester runs it, from its first scene on.
 TEST_F(DriverTouch, F12SavesWhatIsOnTheScreenFromTheFirstSceneOn) {
     Launch();

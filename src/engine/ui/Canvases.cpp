@@ -106,6 +106,12 @@ Ref<GameObject> Canvases::HitTest(Vec2 point) const {
     return hit == elements.rend() ? nullptr : hit->object;
 }
 
+Ref<GameObject> Canvases::PressTarget(Vec2 point) const {
+    Ref<GameObject> object = HitTest(point);
+    while (object && PointerHandlersOn(*object).empty()) object = object->Parent();
+    return object;
+}
+
 void Canvases::LayOut() {
     for (const Canvas* canvas : m_canvases) {
         if (canvas->IsRoot()) LayoutPass::Run(canvas->Object(), canvas->Surroundings(), Search::Active);

@@ -33,6 +33,9 @@ public:
     std::vector<UiElement> Elements() const;
     // The frontmost object that catches a touch at this point of the screen canvas; empty when none does.
     Ref<GameObject> HitTest(Vec2 point) const;
+    // The object whose pointer handlers a finger coming down at this point reaches: the one hit, or else the nearest
+    // of its parents that has a handler.
+    Ref<GameObject> PressTarget(Vec2 point) const;
 
 private:
     void LayOut();

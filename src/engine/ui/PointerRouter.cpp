@@ -42,14 +42,8 @@ void PointerRouter::Route() {
     }
 }
 
-Ref<GameObject> PointerRouter::TargetAt(Vec2 point) const {
-    Ref<GameObject> object = m_canvases.HitTest(point);
-    while (object && PointerHandlersOn(*object).empty()) object = object->Parent();
-    return object;
-}
-
 void PointerRouter::Begin(int finger, Vec2 point) {
-    const Ref<GameObject> target = TargetAt(point);
+    const Ref<GameObject> target = m_canvases.PressTarget(point);
     if (!target) return;
     const Press& press = m_presses[finger] = {{finger, point, {}, point}, target};
     Send(PointerHandlersOn(*target), &IPointerHandler::OnPointerDown, press.event);
@@ -76,7 +70,7 @@ void PointerRouter::BeginDrag(Press& press) {
 void PointerRouter::End(const Press& press) {
     if (press.target) {
         const Handlers handlers = PointerHandlersOn(*press.target);
-        const bool clicked = !press.dragWasTaken && TargetAt(press.event.position) == press.target;
+        const bool clicked = !press.dragWasTaken && m_canvases.PressTarget(press.event.position) == press.target;
         Send(handlers, &IPointerHandler::OnPointerUp, press.event);
         if (clicked) Send(handlers, &IPointerHandler::OnPointerClick, press.event);
     }

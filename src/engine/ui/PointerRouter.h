@@ -26,7 +26,6 @@ private:
         bool dragWasTaken = false;
     };
 
-    Ref<GameObject> TargetAt(Vec2 point) const;
     void Begin(int finger, Vec2 point);
     void Move(Press& press, Vec2 point);
     void BeginDrag(Press& press);

@@ -43,12 +43,16 @@ TEST_F(AreaTest, EveryBlastSphereIsAuthoredAtTheSizeOfItsBlast) {
     }
 }
 
-TEST_F(AreaTest, ABlastSphereFacesAsItsSpawnPointDoes) {
+TEST_F(AreaTest, ABlastSphereLiesFlatAndKeepsOnlyTheHeadingOfItsSpawnPoint) {
     GameObject& shell =
         Spawn(R"({ "BlastController": { "m_radius": 1.8, "m_blastSphere": "@templates/blasts/GrenadeBlastSphere" } })");
-    shell.SetRotation(Euler(30, 90, 0));
+    shell.SetRotation(Euler(60, 90, 0));
     shell.GetComponent<BlastController>()->Activate(shell);
-    EXPECT_NEAR(Angle(EntitiesNamed("GrenadeBlastSphere").at(0)->Rotation(), shell.Rotation()), 0, 0.1);
+    EXPECT_NEAR(Angle(EntitiesNamed("GrenadeBlastSphere").at(0)->Rotation(), Euler(0, 90, 0)), 0, 0.1);
+
+    shell.SetRotation(Euler(90, 0, 0)); // straight down: there is no heading to keep
+    shell.GetComponent<BlastController>()->Activate(shell);
+    EXPECT_NEAR(Angle(EntitiesNamed("GrenadeBlastSphere").at(1)->Rotation(), Quat()), 0, 0.1);
 }
 
 TEST_F(AreaTest, ADecalFadesWithTheSquareOfItsTimeOrStaysForEver) {

@@ -1,5 +1,6 @@
 #include "drive/Screen.h"
 #include "engine/scene/Time.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -44,6 +45,12 @@ protected:
     void Tap(std::string_view target) {
         Do(fmt::format("tap {}", target));
         StepSeconds(0.3);
+    }
+
+    // Until the top dialog has grown in: a player presses its buttons where they stand still.
+    bool TheDialogStandsStill() {
+        const Ref<GameObject> frame = Dialogs().Dialogs().back()->Object().Find("Frame");
+        return StepUntil(1, [&] { return !tween::IsTweening(*frame); });
     }
 };
 
@@ -215,6 +222,7 @@ TEST_F(MatchHudTest, ASecondFingerPressesTheHudWhileTheFirstSteers) {
         Do("up 1");
     }
 
+    EXPECT_TRUE(TheDialogStandsStill());
     Do("tap RESUME");
     Do("down 1 700 500");
     Do("move 1 700 800");
@@ -224,6 +232,29 @@ TEST_F(MatchHudTest, ASecondFingerPressesTheHudWhileTheFirstSteers) {
     const Vec3 lifted = Hero().Object().Position();
     StepSeconds(0.5);
     EXPECT_LT(Distance(Hero().Object().Position(), lifted), 0.05f) << "lifting the thumb stops the player";
+    EXPECT_EQ(Do("state")["errors"].Integer(), 0);
+}
+
+// A tap on a dialog that is still growing in either presses its button or says that it missed; never neither.
+TEST_F(MatchHudTest, ATapOnADialogThatIsGrowingInPressesItsButtonOrSaysItMissed) {
+    Start();
+    const auto paused = [] { return Time::Scale() == 0 && !Dialogs().Empty(); };
+    int misses = 0;
+    for (int frames = 0; frames <= 6; ++frames) { // the dialog grows for six
+        SCOPED_TRACE(frames);
+        Do("tap PauseButton");
+        StepFrames(frames);
+        const Node answer = Node::Parse(driver->Execute("tap RESUME").Dump(), "answer");
+        if (!answer["ok"].Bool()) {
+            ++misses;
+            EXPECT_THAT(answer["error"].Text(), testing::HasSubstr("\"RESUME\" was missed"));
+            EXPECT_TRUE(paused()) << "a tap that missed pressed nothing";
+            EXPECT_TRUE(TheDialogStandsStill());
+            Do("tap RESUME");
+        }
+        EXPECT_FALSE(paused()) << "a tap that answered ok resumed the game";
+    }
+    EXPECT_GT(misses, 0) << "a dialog that is still small lies elsewhere";
     EXPECT_EQ(Do("state")["errors"].Integer(), 0);
 }
 
