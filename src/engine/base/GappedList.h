@@ -8,18 +8,14 @@
 namespace vx {
 
 // A list in order of adding whose removals leave gaps, so that taking one out of a long list does not shift every later
-// item. Each item knows its place, which the list keeps up to date through the function it is given. An item is a
+// item. Each item knows its place, which the list keeps up to date by calling `Renumber{}(item, place)`. An item is a
 // pointer, a Ref or anything else that tests false when empty; an empty slot is a gap.
 //
 // Closing up costs as much as the items that are left, so it waits until the gaps outnumber them, and never happens
 // while a visit is under way. Gaps at the front, where a pool takes its oldest, and at the end need no closing to count
 // items by their rank.
-template <class T> class GappedList {
+template <class T, class Renumber> class GappedList {
 public:
-    using Renumber = void (*)(T& item, std::size_t place);
-
-    explicit GappedList(Renumber renumber) : m_renumber(renumber) {}
-
     // Places, gaps included.
     std::size_t Size() const { return m_slots.size(); }
     std::size_t Count() const { return m_slots.size() - m_gaps; }
@@ -29,7 +25,7 @@ public:
 
     // The item of that rank among the items, and the rank of the item at a place.
     const T& At(std::size_t index) const {
-        CloseInnerGaps();
+        if (m_gaps > m_leadingGaps) CloseUp();
         return m_slots[index + m_leadingGaps];
     }
     std::size_t IndexOf(std::size_t place) const { return place - m_leadingGaps; }
@@ -39,7 +35,7 @@ public:
     }
 
     void Add(T item) {
-        m_renumber(item, m_slots.size());
+        Renumber{}(item, m_slots.size());
         m_slots.push_back(std::move(item));
     }
 
@@ -77,7 +73,7 @@ public:
     void CloseUp() const {
         if (m_gaps == 0 || m_visitors > 0) return;
         std::erase_if(m_slots, [](const T& item) { return !item; });
-        for (std::size_t place = 0; place < m_slots.size(); ++place) m_renumber(m_slots[place], place);
+        for (std::size_t place = 0; place < m_slots.size(); ++place) Renumber{}(m_slots[place], place);
         m_gaps = m_leadingGaps = 0;
     }
 
@@ -120,6 +116,7 @@ private:
     }
 
     template <class Visitor, class End> void Visit(Visitor& visit, End end) {
+        if (m_slots.empty()) return;
         ++m_visitors;
         struct Leaving {
             ~Leaving() {
@@ -132,7 +129,6 @@ private:
         }
     }
 
-    Renumber m_renumber;
     mutable std::vector<T> m_slots;
     mutable std::size_t m_gaps = 0;
     mutable std::size_t m_leadingGaps = 0;

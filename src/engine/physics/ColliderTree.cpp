@@ -46,11 +46,6 @@ void ColliderTree::Remove(Proxy& proxy) {
     m_proxies.Take(proxy.place);
 }
 
-const GappedList<std::unique_ptr<Proxy>>& ColliderTree::Proxies() {
-    m_proxies.CloseUp();
-    return m_proxies;
-}
-
 void ColliderTree::MarkStale(Proxy& proxy) {
     if (std::exchange(proxy.stale, true)) return;
     m_stale.Add(&proxy);

@@ -45,7 +45,10 @@ public:
     void Balance();
 
     // Oldest first, closed up.
-    const GappedList<std::unique_ptr<Proxy>>& Proxies();
+    const auto& Proxies() {
+        m_proxies.CloseUp();
+        return m_proxies;
+    }
     // The detectable colliders that may lie within `bounds`, or along its way; oldest first, and valid until the next
     // search.
     const Found& Within(const Bounds& bounds, CastFilter filter);
@@ -63,8 +66,15 @@ private:
     template <class Reaches> const Found& Find(CastFilter filter, Reaches reaches);
 
     std::vector<LayerTree> m_layers;
-    GappedList<std::unique_ptr<Proxy>> m_proxies{[](auto& proxy, std::size_t place) { proxy->place = place; }};
-    GappedList<Proxy*> m_stale{[](Proxy*& proxy, std::size_t place) { proxy->stalePlace = place; }};
+    struct RenumberProxy {
+        void operator()(std::unique_ptr<Proxy>& proxy, std::size_t place) const { proxy->place = place; }
+    };
+    struct RenumberStale {
+        void operator()(Proxy* proxy, std::size_t place) const { proxy->stalePlace = place; }
+    };
+
+    GappedList<std::unique_ptr<Proxy>, RenumberProxy> m_proxies;
+    GappedList<Proxy*, RenumberStale> m_stale;
     std::vector<const btDbvtNode*> m_unvisited;
     Found m_found;
     FoundAhead m_foundAhead;

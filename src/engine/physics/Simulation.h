@@ -24,8 +24,10 @@ private:
     ContactTracker m_contacts;
     BodyMover m_mover{m_tree, m_contacts};
     // In the order they were enabled.
-    GappedList<Ref<RigidBody>> m_bodies{
-        [](Ref<RigidBody>& body, std::size_t place) { body->m_place = static_cast<int>(place); }};
+    struct Renumber {
+        void operator()(Ref<RigidBody>& body, std::size_t place) const { body->m_place = static_cast<int>(place); }
+    };
+    GappedList<Ref<RigidBody>, Renumber> m_bodies;
     std::vector<std::pair<int, Proxy*>> m_found; // each free body's place and a solid of it, oldest first
     std::vector<Proxy*> m_solids;                // of the free bodies, by body and oldest first
     std::vector<std::size_t> m_firstSolid;       // of each body in m_solids, and the end

@@ -72,7 +72,10 @@ private:
     const Protocol& m_protocol;
     Ref<IPrefabPool> m_pool;
     std::unordered_map<EntityId, Entry> m_entries; // whose places never move
-    GappedList<Placed> m_order{[](Placed& placed, std::size_t place) { placed.entry->place = place; }};
+    struct Renumber {
+        void operator()(Placed& placed, std::size_t place) const { placed.entry->place = place; }
+    };
+    GappedList<Placed, Renumber> m_order;
     std::vector<EntityId> m_detaching;
 };
 

@@ -5,10 +5,12 @@
 
 namespace vx {
 
-ChildList::ChildList()
-    : m_children([](std::unique_ptr<GameObject>& child, std::size_t slot) { child->m_slot = static_cast<int>(slot); }) {
-}
+ChildList::ChildList() = default;
 ChildList::~ChildList() = default;
+
+void ChildList::Renumber::operator()(std::unique_ptr<GameObject>& child, std::size_t slot) const {
+    child->m_slot = static_cast<int>(slot);
+}
 
 GameObject& ChildList::At(int index) const {
     if (index < 0 || index >= Count()) Fail("there is no child {} of {}", index, Count());

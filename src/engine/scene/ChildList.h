@@ -12,6 +12,10 @@ class GameObject;
 // The children of an object, or the roots of a world, in order. Taking one out leaves a gap, so that a long list such
 // as a pool's does not shift at every removal.
 class ChildList {
+    struct Renumber {
+        void operator()(std::unique_ptr<GameObject>& child, std::size_t slot) const;
+    };
+
 public:
     ChildList();
     ChildList(const ChildList&) = delete;
@@ -30,7 +34,7 @@ public:
     // Visits the children in order. The list must not change meanwhile.
     class Iterator {
     public:
-        using Slots = GappedList<std::unique_ptr<GameObject>>::Iterator;
+        using Slots = GappedList<std::unique_ptr<GameObject>, Renumber>::Iterator;
 
         explicit Iterator(Slots at) : m_at(at) {}
         GameObject& operator*() const { return **m_at; }
@@ -47,7 +51,7 @@ public:
     Iterator end() const { return Iterator(m_children.end()); }
 
 private:
-    GappedList<std::unique_ptr<GameObject>> m_children;
+    GappedList<std::unique_ptr<GameObject>, Renumber> m_children;
 };
 
 } // namespace vx

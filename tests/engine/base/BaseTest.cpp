@@ -153,7 +153,10 @@ protected:
     }
 
     std::deque<Placed> items;
-    GappedList<Placed*> list{[](Placed*& item, std::size_t place) { item->place = place; }};
+    struct Renumber {
+        void operator()(Placed* item, std::size_t place) const { item->place = place; }
+    };
+    GappedList<Placed*, Renumber> list;
 };
 
 TEST_F(GappedListTest, AVisitStepsOverWhatGoesAndReachesWhatComesWhilePlacesStayPut) {
