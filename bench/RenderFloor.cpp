@@ -110,7 +110,8 @@ void RenderFloor::MakeTarget() {
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, m_samples, format, m_size.x, m_size.y);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     };
-    attach(m_color, GL_COLOR_ATTACHMENT0, GL_RGBA8);
+    // The window has no alpha, and a multisampled picture resolves only into one of the same format.
+    attach(m_color, GL_COLOR_ATTACHMENT0, GL_RGB8);
     attach(m_depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) Fail("the floor's picture is incomplete");
 }
@@ -143,6 +144,9 @@ void RenderFloor::DrawFrame(int drawCalls, int triangles) {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glReadPixels(0, 0, m_size.x, m_size.y, GL_RGBA, GL_UNSIGNED_BYTE, m_pixels.data());
+    // A step that fails would leave the floor cheaper than the path it stands for.
+    if (const GLenum error = glGetError(); error != GL_NO_ERROR)
+        Fail("the floor's frame failed with GL error {:#x}", error);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
