@@ -118,6 +118,19 @@ protected:
             << "the host never reached zone " << zone << DescribeAll();
     }
 
+    // The zone the host has entered, once every guest has heard of it too: they lag by a round trip or more.
+    std::int64_t AllInTheHostsZone() {
+        const std::int64_t zone = peers[0].State()["zone"].Integer();
+        const auto allAreThere = [&] {
+            return std::ranges::all_of(Living(), [&](Peer* peer) {
+                const Node seen = peer->State()["zone"];
+                return seen.IsNumber() && seen.Integer() == zone;
+            });
+        };
+        EXPECT_TRUE(Play(20, allAreThere, "step 0.5")) << "not all in zone " << zone << DescribeAll();
+        return zone;
+    }
+
     void ExpectAllToWinAndBank() {
         const auto allAreHome = [&] {
             return std::ranges::all_of(Living(), [](Peer* peer) { return peer->IsAt("Home"); });
@@ -374,9 +387,7 @@ TEST_F(TrioTest, AJoinerLostBeforeItsPlayerCameKeepsNobodyWaiting) {
 TEST_F(TrioTest, WhenTheHostIsKilledEachGuestGoesOnAloneInTheSameZone) {
     Meet();
     PlayToZone(2);
-    Play(
-        2, [] { return false; }, "step 0.5");
-    const std::int64_t zone = peers[1].State()["zone"].Integer();
+    const std::int64_t zone = AllInTheHostsZone();
     peers[0].game->Kill();
     ExpectGuestsToGoOnAlone(zone);
 }
@@ -384,7 +395,7 @@ TEST_F(TrioTest, WhenTheHostIsKilledEachGuestGoesOnAloneInTheSameZone) {
 TEST_F(TrioTest, AHostWhoQuitsMidRunLeavesWithoutAnErrorAndItsGuestsGoOnAlone) {
     Meet();
     PlayToZone(2);
-    const std::int64_t zone = peers[1].State()["zone"].Integer();
+    const std::int64_t zone = AllInTheHostsZone();
     for (const char* button : {"PauseButton", "QuitButton", "ConfirmQuitButton"}) Tap(peers[0], button);
     // It does not keep the others waiting on enemies that no longer think.
     ASSERT_TRUE(Play(
