@@ -221,6 +221,8 @@ TEST_F(PairTest, APairFinishesOverABadLink) {
 // A pair in the room where the key lies, with its enemies gone and the bots done.
 struct KeyPassTest : PairTest {
     static constexpr std::int64_t KEY_ROOM = 4;
+    // In front of the force field that the key takes down, in the room before, and within the field's reach.
+    static constexpr Vec3 BEFORE_THE_FIELD{13, 0, 45.95f};
 
     void ClearTheKeyRoom() {
         for (Peer& peer : peers) peer.game->Ask("autoplay 0 leaving keys");
@@ -305,9 +307,18 @@ struct KeyPassTest : PairTest {
 
     static std::string WalkTo(Vec3 place) { return fmt::format("walk {} {} 10", place.x, place.z); }
 
+    // The merchant may drop in on the way, when the kills fill its bar: its dialog is closed as a player would, and the
+    // walk goes on.
     void Walk(Peer& walker, Vec3 to) {
-        const Node answer = Do(walker, WalkTo(to));
-        ASSERT_TRUE(answer["ok"].Bool()) << answer["error"].Text();
+        Node answer;
+        for (int tries = 0; tries < 3; ++tries) {
+            answer = Do(walker, WalkTo(to));
+            if (answer["ok"].Bool()) return;
+            const std::vector<Node> buttons = walker.State()["buttons"].Items();
+            if (std::ranges::any_of(buttons, [](const Node& button) { return button.Text() == "CloseButton"; }))
+                Tap(walker, "CloseButton");
+        }
+        FAIL() << answer["error"].Text();
     }
 
     std::int64_t key = 0;
@@ -351,6 +362,22 @@ TEST_F(KeyPassTest, TakesAndDropsOfTheKeyEndAlikeOnBothPeersOverALossyLink) {
             15, [&] { return Agree(0); }, "step 0.5"))
             << "not put down:" << DescribeTheKey();
     }
+
+    // Last, the guest carries it to the force field that it opens, and gets its special button back for the fight.
+    Walk(peers[1], WhereTheKeyLies());
+    ASSERT_TRUE(Play(
+        15, [&] { return Agree(heroes[1]); }, "step 0.5"))
+        << "not taken:" << DescribeTheKey();
+    EXPECT_TRUE(peers[1].Shows("DROP"));
+    Walk(peers[1], BEFORE_THE_FIELD - Vec3(0, 0, 1.5f));
+    Walk(peers[1], BEFORE_THE_FIELD);
+    const auto isSpent = [&] { return SeeTheKey(peers[0]).IsNull() && SeeTheKey(peers[1]).IsNull(); };
+    ASSERT_TRUE(Play(15, isSpent, "step 0.5")) << "the field is not opened:" << DescribeTheKey();
+    Play(
+        1, [] { return false; }, "step 0.5");
+    EXPECT_FALSE(peers[1].Shows("DROP"));
+    const std::vector<Node> buttons = peers[1].State()["buttons"].Items();
+    EXPECT_TRUE(std::ranges::any_of(buttons, [](const Node& button) { return button.Text() == "SpecialButton"; }));
 }
 
 TEST_F(TrioTest, ThreeBotsFinishTogether) {
