@@ -12,9 +12,19 @@ constexpr double LONGEST_RUN = 1500;
 // test short, which only makes the link seem worse to them.
 class TeamTest : public testing::Test {
 protected:
+    // Where the driver says an actor or a key is.
+    static Vec3 PlaceOf(const Node& seen) {
+        const std::vector<Node> at = seen["position"].Items(3);
+        return Vec3(at[0].Number(), at[1].Number(), at[2].Number());
+    }
+
     struct Peer {
         Node State() { return game->Ask("state"); }
         bool IsAt(std::string_view scene) { return State()["scene"].Text() == scene; }
+        bool HasButton(std::string_view name) {
+            return std::ranges::any_of(State()["buttons"].Items(),
+                                       [&](const Node& button) { return button.Text() == name; });
+        }
         bool Shows(std::string_view text) {
             return std::ranges::any_of(State()["texts"].Items(),
                                        [&](const Node& shown) { return shown.Text().find(text) != std::string::npos; });
@@ -28,10 +38,10 @@ protected:
                                            state["covered"].Bool() ? ", covered" : "");
             for (const Node& shown : state["texts"].Items()) text += fmt::format(" \"{}\"", shown.Text());
             for (const Node& actor : state["actors"].Items()) {
-                const std::vector<Node> at = actor["position"].Items(3);
+                const Vec3 at = PlaceOf(actor);
                 text += fmt::format("\n    {}{} {}/{} hp at ({:.1f}, {:.1f}, {:.1f})", actor["name"].Text(),
                                     actor["owned"].Bool() ? " (owned)" : "", actor["hp"].Number(),
-                                    actor["maxHp"].Number(), at[0].Number(), at[1].Number(), at[2].Number());
+                                    actor["maxHp"].Number(), at.x, at.y, at.z);
             }
             return text;
         }
@@ -264,9 +274,9 @@ struct KeyPassTest : PairTest {
         return {};
     }
 
-    static Vec3 PlaceOf(const Node& seen) {
-        const std::vector<Node> at = seen["position"].Items(3);
-        return Vec3(at[0].Number(), at[1].Number(), at[2].Number());
+    // The carrier's id, or 0 for a key on the ground.
+    static std::int64_t CarrierOf(const Node& seen) {
+        return seen["carrier"].IsNumber() ? seen["carrier"].Integer() : 0;
     }
 
     Vec3 WhereTheKeyLies() { return PlaceOf(SeeTheKey(peers[0])); }
@@ -276,8 +286,7 @@ struct KeyPassTest : PairTest {
         const Node first = SeeTheKey(peers[0]);
         return std::ranges::all_of(peers, [&](Peer& peer) {
             const Node seen = SeeTheKey(peer);
-            const std::int64_t seenCarrier = seen["carrier"].IsNumber() ? seen["carrier"].Integer() : 0;
-            return !seen.IsNull() && seenCarrier == carrier &&
+            return !seen.IsNull() && CarrierOf(seen) == carrier &&
                    (carrier != 0 || Distance(PlaceOf(seen), PlaceOf(first)) < 0.05f);
         });
     }
@@ -287,10 +296,9 @@ struct KeyPassTest : PairTest {
         for (std::size_t i = 0; i < peers.size(); ++i) {
             const Node seen = SeeTheKey(peers[i]);
             const Vec3 at = seen.IsNull() ? Vec3() : PlaceOf(seen);
-            text += seen.IsNull()
-                        ? fmt::format("\n  peer {} has no key", i)
-                        : fmt::format("\n  peer {} shows it on {} at ({:.2f}, {:.2f}, {:.2f})", i,
-                                      seen["carrier"].IsNumber() ? seen["carrier"].Integer() : 0, at.x, at.y, at.z);
+            text += seen.IsNull() ? fmt::format("\n  peer {} has no key", i)
+                                  : fmt::format("\n  peer {} shows it on {} at ({:.2f}, {:.2f}, {:.2f})", i,
+                                                CarrierOf(seen), at.x, at.y, at.z);
         }
         return text + fmt::format("\n  the heroes are {} and {}", heroes[0], heroes[1]);
     }
@@ -314,9 +322,7 @@ struct KeyPassTest : PairTest {
         for (int tries = 0; tries < 3; ++tries) {
             answer = Do(walker, WalkTo(to));
             if (answer["ok"].Bool()) return;
-            const std::vector<Node> buttons = walker.State()["buttons"].Items();
-            if (std::ranges::any_of(buttons, [](const Node& button) { return button.Text() == "CloseButton"; }))
-                Tap(walker, "CloseButton");
+            if (walker.HasButton("CloseButton")) Tap(walker, "CloseButton");
         }
         FAIL() << answer["error"].Text();
     }
@@ -376,8 +382,7 @@ TEST_F(KeyPassTest, TakesAndDropsOfTheKeyEndAlikeOnBothPeersOverALossyLink) {
     Play(
         1, [] { return false; }, "step 0.5");
     EXPECT_FALSE(peers[1].Shows("DROP"));
-    const std::vector<Node> buttons = peers[1].State()["buttons"].Items();
-    EXPECT_TRUE(std::ranges::any_of(buttons, [](const Node& button) { return button.Text() == "SpecialButton"; }));
+    EXPECT_TRUE(peers[1].HasButton("SpecialButton"));
 }
 
 TEST_F(TrioTest, ThreeBotsFinishTogether) {
