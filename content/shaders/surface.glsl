@@ -6,12 +6,20 @@
 
 uniform vec3 toSun, sunLight, skyLight, bounceLight, rimLight;
 
+// Low-poly faces are flat, so their light hardly changes across them: a lit surface is lit at its corners, and a pixel
+// only picks between the lit colours of the surface and of its pattern.
+#if !defined FINISH_Ground && !defined UNLIT
+#define LIT_AT_CORNERS
+#endif
+
 varying vec3 vColor;
 #ifdef FINISH_Ground
 varying vec3 vSun, vAmbient; // the ground fills the screen, so all that can be is worked out at its corners
 #else
-varying vec3 vNormal, vToEye, vLamps;
-varying float vGlow, vAmount, vHeight;
+varying float vAmount;
+#endif
+#ifdef UNLIT
+varying vec3 vNormal, vToEye;
 #endif
 #ifndef PATTERN_None
 varying vec3 vPatternColor;
@@ -55,6 +63,20 @@ vec3 Lamps() {
     return light;
 }
 
+#ifdef LIT_AT_CORNERS
+// What a lit surface shows is its colour times a scale plus an offset, both of which depend on the light alone.
+void Light(out vec3 scale, out vec3 offset) {
+    vec3 facing = normalize(normal.xyz), toEye = normalize(eye - position);
+    float rim = 1.0 - clamp(dot(facing, toEye), 0.0, 1.0);
+    float nearFloor = 1.0 - 0.22 * clamp(1.0 - position.y * 0.9, 0.0, 1.0) * (1.0 - max(facing.y, 0.0));
+    float gleam = max(dot(facing, normalize(toSun + 0.3 * toEye)) * 12.0 - 11.0, 0.0);
+    vec3 lit = (Ambient(facing) + Sunshine(facing)) * nearFloor + Lamps();
+    vec3 shine = rimLight * rim * rim * rim * (0.35 + 0.65 * max(facing.y, 0.0)) + sunLight * 0.3 * gleam * gleam;
+    scale = mix(lit, vec3(1.12), color.a);
+    offset = mix(shine, vec3(0.16 * (1.0 - rim) * (1.0 - rim)), color.a);
+}
+#endif
+
 void main() {
     gl_Position = viewProjection * vec4(position, 1.0);
     vColor = color.rgb;
@@ -62,18 +84,26 @@ void main() {
     vSun = Sunshine(normal.xyz) * (1.0 - color.a);
     vAmbient = mix(Ambient(normal.xyz), vec3(1.0), color.a);
 #else
+    vAmount = normal.w;
+#endif
+#ifdef LIT_AT_CORNERS
+    vec3 scale, offset;
+    Light(scale, offset);
+    vColor = color.rgb * scale + offset;
+#endif
+#ifdef UNLIT
     vNormal = normal.xyz;
     vToEye = normalize(eye - position);
-    vLamps = Lamps();
-    vGlow = color.a;
-    vAmount = normal.w;
-    vHeight = position.y;
 #endif
 #ifndef PATTERN_None
     vec3 facing = abs(normal.xyz);
     vec2 plane = facing.y > 0.5 ? position.xz : facing.x > facing.z ? position.zy : position.xy;
     vCell = vec3(plane, max(abs(gl_Position.w), 1.0) * pixelSize.y) / max(detail.a * LARGEST_PATTERN, 0.01);
+#ifdef LIT_AT_CORNERS
+    vPatternColor = detail.rgb * scale + offset;
+#else
     vPatternColor = detail.rgb;
+#endif
 #endif
 #ifdef FINISH_Dissolving
     vPosition = position;
@@ -168,16 +198,7 @@ void main() {
 #else
 
 void main() {
-    vec3 normal = normalize(vNormal);
-    vec3 albedo = Albedo();
-    float rim = 1.0 - clamp(dot(normal, vToEye), 0.0, 1.0);
-    float nearFloor = 1.0 - 0.22 * clamp(1.0 - vHeight * 0.9, 0.0, 1.0) * (1.0 - max(normal.y, 0.0));
-    float gleam = max(dot(normal, normalize(toSun + 0.3 * vToEye)) * 12.0 - 11.0, 0.0);
-
-    vec3 color = albedo * ((Ambient(normal) + Sunshine(normal)) * nearFloor + vLamps);
-    color += rimLight * rim * rim * rim * (0.35 + 0.65 * max(normal.y, 0.0)) + sunLight * 0.3 * gleam * gleam;
-    color = mix(color, albedo * 1.12 + 0.16 * (1.0 - rim) * (1.0 - rim), vGlow);
-
+    vec3 color = Albedo();
 #if defined FINISH_Dissolving
     vec3 waves = sin(vPosition * 7.0 + 1.7 * sin(vPosition.yzx * 5.0));
     float left = 0.5 + (waves.x + waves.y + waves.z) * 0.16 - (vAmount * 1.15 - 0.15);
