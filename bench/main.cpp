@@ -154,15 +154,19 @@ void PlayCountedFrames(int frames, const Brawl::Size& size, Counted counted) {
     CALLGRIND_STOP_INSTRUMENTATION;
 }
 
-Json MeasureEverything() {
-    Json figures = Json::Object();
+void MeasureFrames(Json& figures) {
     FrameFigures stress = TimeFrames(STRESS);
     figures.Set("frame_ms", stress.frames.Mean()).Set("frame_p99_ms", stress.frames.Percentile(99));
     SetFloor(figures, "", stress.floor);
-    figures.Set("load_ms", LongestLoad());
     const FrameFigures stress4x = TimeFrames(STRESS_4X);
     figures.Set("frame_ms_4x", stress4x.frames.Mean());
     SetFloor(figures, "_4x", stress4x.floor);
+}
+
+Json MeasureEverything() {
+    Json figures = Json::Object();
+    MeasureFrames(figures);
+    figures.Set("load_ms", LongestLoad());
     figures.Set("net_kb_s", KilobytesPerSecondToAGuest());
     figures.Set("rss_growth_mb", MemoryGrowth());
     // At the end of everything that runs headless: the software renderer keeps much of its own afterwards.
@@ -171,16 +175,18 @@ Json MeasureEverything() {
     return figures;
 }
 
-Json MeasureDrawingAlone() {
+// Only the figures that `measure` sets.
+Json MeasureAlone(void (*measure)(Json&)) {
     Json figures = Json::Object();
-    MeasureDrawing(figures);
+    measure(figures);
     return figures;
 }
 
 } // namespace
 } // namespace vx::bench
 
-// With no arguments, measures everything, and with `drawing` only the drawing. `vexhollow-bench FRAMES 1|4 [floor]`
+// With no arguments, measures everything; with `drawing` only the drawing, and with `frames` only the stress rooms'
+// frames beside their physics floors. `vexhollow-bench FRAMES 1|4 [floor]`
 // plays that many frames of the stress room at 1 x or 4 x, counting them or the physics floor's steps, for
 // bench/instructions.
 int main(int argc, char** argv) {
@@ -195,10 +201,12 @@ int main(int argc, char** argv) {
         });
     } else if (arguments.empty()) {
         vx::Guarded("benchmark", [] { fmt::print("{}\n", MeasureEverything().Dump(true)); });
-    } else if (arguments.size() == 1 && arguments[0] == "drawing") {
-        vx::Guarded("benchmark", [] { fmt::print("{}\n", MeasureDrawingAlone().Dump(true)); });
+    } else if (arguments.size() == 1 && (arguments[0] == "drawing" || arguments[0] == "frames")) {
+        vx::Guarded("benchmark", [&] {
+            fmt::print("{}\n", MeasureAlone(arguments[0] == "drawing" ? MeasureDrawing : MeasureFrames).Dump(true));
+        });
     } else {
-        fmt::print(stderr, "usage: vexhollow-bench [drawing | FRAMES 1|4 [floor]]\n");
+        fmt::print(stderr, "usage: vexhollow-bench [drawing | frames | FRAMES 1|4 [floor]]\n");
         return EXIT_FAILURE;
     }
     return vx::LoggedErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
