@@ -65,6 +65,7 @@ void main() {
     float light = max(max(vColor.r, max(vColor.g, vColor.b)) - vColor.a, 0.0);
     result = vec4(vColor.rgb + core * light * light * 1.1, vColor.a) * cover;
     if (vShape == ATLAS) result = vColor * textureLod(atlas, vUv, 0.0);
+    result = Finished(result);
 }
 
 #endif

@@ -21,6 +21,6 @@ void main() {
 uniform sampler2D u_picture;
 out vec4 o_color;
 
-void main() { o_color = texture(u_picture, v_uv) * v_color; }
+void main() { o_color = Finished(texture(u_picture, v_uv) * v_color); }
 
 #endif

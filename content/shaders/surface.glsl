@@ -89,7 +89,7 @@ void main() {
 #ifdef LIT_AT_CORNERS
     vec3 scale, offset;
     Light(scale, offset);
-    vColor = color.rgb * scale + offset;
+    vColor = Graded(color.rgb * scale + offset, 1.0);
 #endif
 #ifdef UNLIT
     vNormal = normal.xyz;
@@ -100,7 +100,7 @@ void main() {
     vec2 plane = facing.y > 0.5 ? position.xz : facing.x > facing.z ? position.zy : position.xy;
     vCell = vec3(plane, max(abs(gl_Position.w), 1.0) * pixelSize.y) / max(detail.a * LARGEST_PATTERN, 0.01);
 #ifdef LIT_AT_CORNERS
-    vPatternColor = detail.rgb * scale + offset;
+    vPatternColor = Graded(detail.rgb * scale + offset, 1.0);
 #else
     vPatternColor = detail.rgb;
 #endif
@@ -175,7 +175,7 @@ void main() {
     vec4 fallen = texture(groundLight, gl_FragCoord.xy * pixelSize);
     vec3 lamps = fallen.rgb * fallen.rgb;
     vec3 light = vAmbient * (1.0 - SHADE * fallen.a) + vSun * (1.0 - 0.8 * fallen.a);
-    result = vec4(Albedo() * (light + 0.3 * lamps) + 0.25 * lamps, 1.0);
+    result = Finished(vec4(Albedo() * (light + 0.3 * lamps) + 0.25 * lamps, 1.0));
 }
 
 #elif defined UNLIT
@@ -183,15 +183,16 @@ void main() {
 void main() {
     float facing = clamp(dot(normalize(vNormal), vToEye), 0.0, 1.0);
 #if defined FINISH_Additive
-    result = vec4(Albedo() * facing * facing, 0.0) * vAmount;
+    result = Finished(vec4(Albedo() * facing * facing, 0.0) * vAmount);
 #elif defined FINISH_Shield
     float rim = (1.0 - facing) * (1.0 - facing);
     float glint = smoothstep(0.975, 0.99, dot(normalize(vNormal), normalize(toSun)));
-    result = (vec4(Albedo(), 0.85) * (0.2 + 0.95 * rim) + vec4(vec3(0.45 * rim * rim * rim + 0.25 * glint), 0.0)) * vAmount;
+    result = Finished((vec4(Albedo(), 0.85) * (0.2 + 0.95 * rim) + vec4(vec3(0.45 * rim * rim * rim + 0.25 * glint), 0.0)) *
+                      vAmount);
 #else
     float behindFront = sqrt(vRipple.w) - length(vRipple.xyz);
     float wave = smoothstep(-0.06, 0.0, behindFront) * (1.0 - 0.85 * smoothstep(0.0, 0.35, behindFront));
-    result = vec4(Albedo() + 0.15, 0.6) * wave * (1.0 - vRipple.w) * vAmount;
+    result = Finished(vec4(Albedo() + 0.15, 0.6) * wave * (1.0 - vRipple.w) * vAmount);
 #endif
 }
 
@@ -203,12 +204,12 @@ void main() {
     vec3 waves = sin(vPosition * 7.0 + 1.7 * sin(vPosition.yzx * 5.0));
     float left = 0.5 + (waves.x + waves.y + waves.z) * 0.16 - (vAmount * 1.15 - 0.15);
     if (left < 0.0) discard;
-    color = mix(mix(vec3(1.0, 0.95, 0.7), EMBER, smoothstep(0.02, 0.07, left)), color, smoothstep(0.09, 0.15, left));
+    vec3 burning = Graded(mix(vec3(1.0, 0.95, 0.7), EMBER, smoothstep(0.02, 0.07, left)), 1.0);
+    color = mix(burning, color, smoothstep(0.09, 0.15, left));
 #endif
+    result = vec4(color * Vignette(), 1.0); // graded at the corners
 #ifdef FINISH_SeeThrough
-    result = vec4(color, 1.0) * vAmount;
-#else
-    result = vec4(color, 1.0);
+    result *= vAmount;
 #endif
 }
 

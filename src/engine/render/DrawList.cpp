@@ -17,6 +17,11 @@ constexpr float GROUND_HEIGHT = 0.2f;
 constexpr float FLAT_THICKNESS = 0.08f;
 constexpr float GROUND_WIDTH = 1.2f;
 
+// Sheets of ground closer than this are taken as one height or one edge. The lowest still reaches this far under those
+// above it, so that no pixel on their edges falls between the two.
+constexpr float SHEET_TOLERANCE = 1e-3f;
+constexpr float SHEET_OVERLAP = 0.05f;
+
 constexpr float SHADOW_SPREAD = 0.16f; // around what stands on the ground, so that its sunny side is grounded too
 constexpr float SHADOW_FADE_HEIGHT = 9;
 constexpr float FAINTEST_SHADOW = 0.4f;
@@ -73,6 +78,76 @@ void AddQuadIndices(std::vector<std::uint32_t>& indices, std::uint32_t first) {
     for (const std::uint32_t corner : {0, 1, 2, 2, 1, 3}) indices.push_back(first + corner);
 }
 
+// The area in x and z of four corners that make a level rectangle along the axes.
+std::optional<Rect> LevelRectangle(std::span<const SurfaceVertex> corners) {
+    Bounds bounds{corners[0].position, corners[0].position};
+    for (const SurfaceVertex& corner : corners) bounds = bounds.Including(corner.position);
+    const auto side = [](float value, float low, float high) {
+        if (std::abs(value - low) < SHEET_TOLERANCE) return 0;
+        return std::abs(value - high) < SHEET_TOLERANCE ? 1 : 2;
+    };
+    int cornersSeen = 0;
+    for (const SurfaceVertex& corner : corners) {
+        const int x = side(corner.position.x, bounds.min.x, bounds.max.x);
+        const int z = side(corner.position.z, bounds.min.z, bounds.max.z);
+        if (x > 1 || z > 1) return std::nullopt;
+        cornersSeen |= 1 << (x * 2 + z);
+    }
+    if (cornersSeen != 0b1111 || bounds.Size().y > SHEET_TOLERANCE) return std::nullopt;
+    return Rect{{bounds.min.x, bounds.min.z}, {bounds.max.x, bounds.max.z}};
+}
+
+// What is left of an area once the holes are cut out of it, as rectangles.
+std::vector<Rect> Uncovered(const Rect& area, std::span<const Rect> holes) {
+    std::vector<float> xs{area.min.x, area.max.x}, zs{area.min.y, area.max.y};
+    for (const Rect& hole : holes) {
+        xs.insert(xs.end(),
+                  {std::clamp(hole.min.x, area.min.x, area.max.x), std::clamp(hole.max.x, area.min.x, area.max.x)});
+        zs.insert(zs.end(),
+                  {std::clamp(hole.min.y, area.min.y, area.max.y), std::clamp(hole.max.y, area.min.y, area.max.y)});
+    }
+    for (std::vector<float>* edges : {&xs, &zs}) {
+        std::ranges::sort(*edges);
+        edges->erase(std::unique(edges->begin(), edges->end()), edges->end());
+    }
+    const auto cell = [](const std::vector<float>& edges, float value) {
+        return static_cast<std::size_t>(std::ranges::lower_bound(edges, value) - edges.begin());
+    };
+    const std::size_t columns = xs.size() - 1, rows = zs.size() - 1;
+    std::vector<bool> covered(columns * rows);
+    for (const Rect& hole : holes) {
+        const std::size_t left = cell(xs, hole.min.x), right = cell(xs, hole.max.x);
+        for (std::size_t row = cell(zs, hole.min.y); row < std::min(cell(zs, hole.max.y), rows); ++row) {
+            for (std::size_t column = left; column < std::min(right, columns); ++column)
+                covered[row * columns + column] = true;
+        }
+    }
+    // Runs along x in each row, each joined with the same run in the row before.
+    std::vector<Rect> left;
+    std::map<std::pair<std::size_t, std::size_t>, std::size_t> open, stillOpen;
+    for (std::size_t row = 0; row < rows; ++row) {
+        for (std::size_t column = 0; column < columns;) {
+            if (covered[row * columns + column]) {
+                ++column;
+                continue;
+            }
+            const std::size_t first = column;
+            while (column < columns && !covered[row * columns + column]) ++column;
+            const auto run = std::pair(first, column);
+            if (const auto above = open.find(run); above != open.end()) {
+                left[above->second].max.y = zs[row + 1];
+                stillOpen[run] = above->second;
+            } else {
+                stillOpen[run] = left.size();
+                left.push_back({{xs[first], zs[row]}, {xs[column], zs[row + 1]}});
+            }
+        }
+        open.swap(stillOpen);
+        stillOpen.clear();
+    }
+    return left;
+}
+
 } // namespace
 
 struct DrawList::Placement {
@@ -89,6 +164,7 @@ void DrawList::Gather(const Camera& camera) {
     for (const Ref<Light>& light : Roster<Light>::All()) {
         if (camera.layers.Has(light->Object().Layer())) AddLamp(*light);
     }
+    UncoverLowestSheet();
     SortEffects();
 }
 
@@ -99,6 +175,7 @@ void DrawList::Begin(const Camera& camera) {
     sprites.clear();
     lamps.clear();
     m_effectGroups.clear();
+    m_sheets.clear();
 
     daylight = Sun::Current();
     daylight.direction = Normalized(daylight.direction);
@@ -165,7 +242,47 @@ void DrawList::AddPiece(const Piece& piece, const Coat& coat, const Bounds& boun
         }
         batch.vertices.push_back(vertex);
     }
+    const std::size_t firstIndex = batch.indices.size();
     AddFacing(batch, piece.mesh, m_eye, placement.mirrored);
+    if (finish == Finish::Ground && piece.mesh.points.size() == 4) NoteSheet({finish, piece.pattern}, firstIndex);
+}
+
+// Of a piece of four corners, the latest in the batch.
+void DrawList::NoteSheet(SurfaceKind kind, std::size_t firstIndex) {
+    const Batch<SurfaceVertex>& batch = surfaces[kind];
+    if (batch.indices.size() - firstIndex != 6) return;
+    const std::span corners(batch.vertices.end() - 4, batch.vertices.end());
+    if (const std::optional<Rect> area = LevelRectangle(corners)) {
+        m_sheets.push_back({*area, corners[0].position.y, kind, firstIndex});
+    }
+}
+
+void DrawList::UncoverLowestSheet() {
+    if (m_sheets.size() < 2) return;
+    const Sheet lowest = *std::ranges::min_element(m_sheets, {}, &Sheet::height);
+    const Vec2 eye(m_eye.x, m_eye.z);
+    std::vector<Rect> holes;
+    for (const Sheet& sheet : m_sheets) {
+        if (sheet.height < lowest.height + SHEET_TOLERANCE || sheet.height >= m_eye.y) continue;
+        // What it hides of the lowest, whose plane is further from the eye.
+        const float stretch = (m_eye.y - lowest.height) / (m_eye.y - sheet.height);
+        const Rect hole{eye + (sheet.area.min - eye) * stretch + SHEET_OVERLAP,
+                        eye + (sheet.area.max - eye) * stretch - SHEET_OVERLAP};
+        if (hole.min.x < hole.max.x && hole.min.y < hole.max.y) holes.push_back(hole);
+    }
+    if (holes.empty()) return;
+
+    Batch<SurfaceVertex>& batch = surfaces[lowest.kind];
+    SurfaceVertex corner = batch.vertices[batch.indices[lowest.firstIndex]];
+    batch.indices.erase(batch.indices.begin() + static_cast<std::ptrdiff_t>(lowest.firstIndex),
+                        batch.indices.begin() + static_cast<std::ptrdiff_t>(lowest.firstIndex + 6));
+    for (const Rect& part : Uncovered(lowest.area, holes)) {
+        AddQuadIndices(batch.indices, batch.NextIndex());
+        for (const Vec2& point : {part.min, Vec2(part.max.x, part.min.y), Vec2(part.min.x, part.max.y), part.max}) {
+            corner.position = {point.x, lowest.height, point.y};
+            batch.vertices.push_back(corner);
+        }
+    }
 }
 
 void DrawList::AddShadow(const Mesh& silhouette, const Bounds& bounds, float strength, const Placement& placement) {

@@ -75,6 +75,9 @@ struct EffectQuad {
 // what is outside it or faces away never reaches the driver. Needs no GL context.
 //
 // Shadows and lamps fall on the ground alone, the plane y = 0, which lets them be flat shapes in a small blurred map.
+//
+// The ground that lies lowest, as a floor under the whole level does, is drawn only where the ground above it leaves it
+// to be seen: the rest would cost as much as a pass over the screen.
 class DrawList {
 public:
     struct SpriteUse {
@@ -115,6 +118,13 @@ private:
         float nearness;
         std::size_t firstIndex, endIndex;
     };
+    // A level rectangle of ground, along the axes.
+    struct Sheet {
+        Rect area; // in x and z
+        float height;
+        SurfaceKind kind;
+        std::size_t firstIndex; // of its two triangles in the batch
+    };
     struct Placement;
 
     void Begin(const Camera& camera);
@@ -122,6 +132,8 @@ private:
                   const Placement& placement);
     void AddShadow(const Mesh& silhouette, const Bounds& bounds, float strength, const Placement& placement);
     void AddLamp(const Light& light);
+    void NoteSheet(SurfaceKind kind, std::size_t firstIndex);
+    void UncoverLowestSheet();
     void SortEffects();
     Vec3 ShadowOf(Vec3 point) const;
     Bounds ShadowOf(const Bounds& bounds) const;
@@ -131,6 +143,7 @@ private:
     std::array<Vec4, 4> m_sides; // of the view, facing inwards
     Vec3 m_shadowPerHeight;
     std::vector<EffectGroup> m_effectGroups;
+    std::vector<Sheet> m_sheets;
     std::vector<std::uint32_t> m_sortedIndices;
 };
 

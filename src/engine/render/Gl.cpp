@@ -10,10 +10,16 @@ namespace {
 
 constexpr int LOG_SIZE = 2048;
 
+std::string ReadShader(std::string_view name) {
+    return ReadFile(Content::Root() / "shaders" / fmt::format("{}.glsl", name));
+}
+
 void AttachStage(GLuint program, GLenum stage, std::string_view name, std::string_view defines, std::string_view body) {
-    const std::string source = fmt::format(
-        "#version 300 es\nprecision highp float;\n{}\n{}\n#line 1\n{}",
-        stage == GL_VERTEX_SHADER ? "#define VERTEX\n#define varying out" : "#define varying in", defines, body);
+    static const std::string finish = ReadShader("finish");
+    const std::string source =
+        fmt::format("#version 300 es\nprecision highp float;\n{}\n{}\n{}\n#line 1\n{}",
+                    stage == GL_VERTEX_SHADER ? "#define VERTEX\n#define varying out" : "#define varying in", defines,
+                    finish, body);
     const char* const text = source.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);
@@ -32,7 +38,7 @@ void AttachStage(GLuint program, GLenum stage, std::string_view name, std::strin
 } // namespace
 
 Shader::Shader(std::string_view name, std::string_view defines) {
-    const std::string body = ReadFile(Content::Root() / "shaders" / fmt::format("{}.glsl", name));
+    const std::string body = ReadShader(name);
     m_id = glCreateProgram();
     AttachStage(m_id, GL_VERTEX_SHADER, name, defines, body);
     AttachStage(m_id, GL_FRAGMENT_SHADER, name, defines, body);
@@ -40,7 +46,11 @@ Shader::Shader(std::string_view name, std::string_view defines) {
 
     GLint linked = GL_FALSE;
     glGetProgramiv(m_id, GL_LINK_STATUS, &linked);
-    if (linked) return;
+    if (linked) {
+        const GLuint finish = glGetUniformBlockIndex(m_id, "Finish");
+        if (finish != GL_INVALID_INDEX) glUniformBlockBinding(m_id, finish, UniformBlock::FINISH);
+        return;
+    }
     char log[LOG_SIZE] = "";
     glGetProgramInfoLog(m_id, LOG_SIZE, nullptr, log);
     Fail("shaders/{}: {}", name, log);
@@ -106,14 +116,14 @@ void Texture::Write(glm::ivec2 corner, glm::ivec2 size, const void* pixels) cons
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
-Target::Target(glm::ivec2 size, bool withDepth, int samples) : m_size(size), m_picture(size) {
+Target::Target(glm::ivec2 size, bool withDepth, int samples, GLenum format) : m_size(size), m_picture(size, format) {
     glGenFramebuffers(1, &m_id);
     glBindFramebuffer(GL_FRAMEBUFFER, m_id);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_picture.Id(), 0);
     if (samples > 0) {
         glGenFramebuffers(1, &m_multisampled);
         glBindFramebuffer(GL_FRAMEBUFFER, m_multisampled);
-        AttachBuffer(m_colorBuffer, GL_COLOR_ATTACHMENT0, GL_RGBA8, samples);
+        AttachBuffer(m_colorBuffer, GL_COLOR_ATTACHMENT0, format, samples);
     }
     if (withDepth) AttachBuffer(m_depthBuffer, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
@@ -145,6 +155,26 @@ void Target::Finish() const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_multisampled);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_id);
     glBlitFramebuffer(0, 0, m_size.x, m_size.y, 0, 0, m_size.x, m_size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void Target::FinishInWindow() const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_multisampled);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, m_size.x, m_size.y, 0, 0, m_size.x, m_size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+UniformBlock::UniformBlock(GLuint binding, std::size_t size) : m_binding(binding) {
+    glGenBuffers(1, &m_id);
+    glBindBuffer(GL_UNIFORM_BUFFER, m_id);
+    glBufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(size), nullptr, GL_DYNAMIC_DRAW);
+}
+
+UniformBlock::~UniformBlock() { glDeleteBuffers(1, &m_id); }
+
+void UniformBlock::WriteBytes(const void* bytes, std::size_t size) const {
+    glBindBufferBase(GL_UNIFORM_BUFFER, m_binding, m_id);
+    glBufferSubData(GL_UNIFORM_BUFFER, 0, static_cast<GLsizeiptr>(size), bytes);
 }
 
 Stream::Stream(std::size_t vertexSize, std::initializer_list<Attribute> attributes) {

@@ -25,7 +25,8 @@ protected:
 };
 
 // The program in content/shaders/<name>.glsl. The file holds both stages, told apart by `#ifdef VERTEX`, and gets the
-// version line, the precision and `defines` put before it. `varying` is an output of the one and an input of the other.
+// version line, the precision, `defines` and then content/shaders/finish.glsl put before it. `varying` is an output of
+// the one and an input of the other.
 class Shader : public Object {
 public:
     explicit Shader(std::string_view name, std::string_view defines = {});
@@ -57,14 +58,18 @@ public:
 class Target : public Object {
 public:
     // With `samples` the drawing goes to a multisampled buffer, and reaches the texture with Finish.
-    explicit Target(glm::ivec2 size, bool withDepth = false, int samples = 0);
+    explicit Target(glm::ivec2 size, bool withDepth = false, int samples = 0, GLenum format = GL_RGBA8);
     ~Target();
 
     glm::ivec2 Size() const { return m_size; }
+    bool IsMultisampled() const { return m_multisampled != 0; }
     const Texture& Picture() const { return m_picture; }
     // Makes it the framebuffer, with a viewport over all of it.
     void Begin() const;
     void Finish() const;
+    // Resolves the multisampled buffer straight into the window, which must be of its size and format, and leaves the
+    // window bound.
+    void FinishInWindow() const;
 
 private:
     void AttachBuffer(GLuint& buffer, GLenum attachment, GLenum format, int samples);
@@ -74,6 +79,22 @@ private:
     GLuint m_multisampled = 0;
     GLuint m_colorBuffer = 0;
     GLuint m_depthBuffer = 0;
+};
+
+// The values of a uniform block that every program which declares it shares: those written last, by any owner.
+class UniformBlock : public Object {
+public:
+    static constexpr GLuint FINISH = 0; // the binding of the block in finish.glsl
+
+    UniformBlock(GLuint binding, std::size_t size);
+    ~UniformBlock();
+
+    template <class Values> void Write(const Values& values) const { WriteBytes(&values, sizeof(values)); }
+
+private:
+    void WriteBytes(const void* bytes, std::size_t size) const;
+
+    GLuint m_binding;
 };
 
 // Indexed triangles that are sent anew for each frame.

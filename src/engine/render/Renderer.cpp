@@ -71,7 +71,9 @@ unsigned Renderer::TextureOf(const RenderTexture& texture) {
 
 Easel& Renderer::Paint(const Camera& camera) {
     std::unique_ptr<Easel>& easel = m_easels[camera.target];
-    if (!easel || !easel->Suits(camera.PixelSize())) easel = std::make_unique<Easel>(camera.PixelSize());
+    if (!easel || !easel->Suits(camera.PixelSize())) {
+        easel = std::make_unique<Easel>(camera.PixelSize(), camera.target == nullptr);
+    }
     m_painter->Paint(camera, *easel, &camera == Camera::Main() ? DrawInScene : Multicast<>());
     return *easel;
 }

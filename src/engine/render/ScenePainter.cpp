@@ -15,10 +15,55 @@ constexpr int BLOOM_BLURS = 3;
 glm::ivec2 Scaled(Vec2 pixels, float share) { return glm::max(glm::round(pixels * share), 1.0f); }
 Vec3 Rgb(Color color) { return color.ToVec4(); }
 
-void Clear(Color color) {
-    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+void Clear(Vec4 premultiplied) {
+    glClearColor(premultiplied.r, premultiplied.g, premultiplied.b, premultiplied.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
+
+Vec4 Premultiplied(Color color) { return {Rgb(color) * color.a, color.a}; }
+
+// That of a window whose colours have 8 bits, into which a multisampled picture of the same format can resolve.
+std::optional<GLenum> WindowFormat() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    const auto bits = [](GLenum channel) {
+        GLint size = 0;
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, channel, &size);
+        return size;
+    };
+    if (bits(GL_FRAMEBUFFER_ATTACHMENT_RED_SIZE) != 8 || bits(GL_FRAMEBUFFER_ATTACHMENT_GREEN_SIZE) != 8 ||
+        bits(GL_FRAMEBUFFER_ATTACHMENT_BLUE_SIZE) != 8)
+        return std::nullopt;
+    return bits(GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE) == 0 ? GL_RGB8 : GL_RGBA8;
+}
+
+const PostProcessProfile& CurrentProfile() {
+    static const PostProcessProfile neutral;
+    const Ref<PostProcessProfile> chosen = PostProcessVolume::CurrentProfile();
+    return chosen ? *chosen : neutral;
+}
+
+bool Blooms(const PostProcessProfile& profile) { return profile.bloom > 0 && Quality::Current().bloom; }
+
+// The finish's saturation, contrast and tint, as post.glsl applies them, for premultiplied colours: rgb and alpha in,
+// rgb out. Being linear, it can be applied to each colour before they are blended and resolved.
+Mat4 Grading(const PostProcessProfile& profile) {
+    const Vec3 luma(0.3f, 0.59f, 0.11f), tint = Rgb(profile.tint);
+    Mat4 grading(1);
+    for (int from = 0; from < 3; ++from) {
+        for (int to = 0; to < 3; ++to) {
+            const float saturated = (from == to ? profile.saturation : 0) + (1 - profile.saturation) * luma[from];
+            grading[from][to] = tint[to] * profile.contrast * saturated;
+        }
+    }
+    grading[3] = Vec4(tint * 0.5f * (1 - profile.contrast), 1);
+    return grading;
+}
+
+// As finish.glsl declares it.
+struct FinishBlock {
+    Mat4 grading;
+    Vec4 vignetting;
+};
 
 template <class Vertex> void DrawBatch(const gl::Stream& stream, const Batch<Vertex>& batch) {
     if (batch.indices.empty()) return;
@@ -28,10 +73,12 @@ template <class Vertex> void DrawBatch(const gl::Stream& stream, const Batch<Ver
 
 } // namespace
 
-Easel::Easel(Vec2 pixels)
+Easel::Easel(Vec2 pixels, bool forScreen)
     : madeForPixels(pixels),
       madeForLevel(Quality::Level()),
-      scene(Scaled(pixels, Quality::Current().resolution), true, Quality::Current().samples),
+      intoWindow(forScreen && Quality::Current().samples > 0 && Quality::Current().resolution == 1 && WindowFormat()),
+      scene(Scaled(pixels, Quality::Current().resolution), true, Quality::Current().samples,
+            intoWindow ? *WindowFormat() : GL_RGBA8),
       groundLight(Scaled(pixels, Quality::Current().shadowDetail)),
       bloom(Scaled(pixels, BLOOM_DETAIL)) {}
 
@@ -48,8 +95,10 @@ ScenePainter::ScenePainter()
                                             {1, GL_FLOAT, offsetof(EffectVertex, shape)}}),
       m_groundStream(sizeof(GroundVertex), {{3, GL_FLOAT, offsetof(GroundVertex, position)},
                                             {4, GL_UNSIGNED_BYTE, offsetof(GroundVertex, light)}}),
-      m_cover(sizeof(Vec2), {{2, GL_FLOAT, 0}}) {
+      m_cover(sizeof(Vec2), {{2, GL_FLOAT, 0}}),
+      m_finish(gl::UniformBlock::FINISH, sizeof(FinishBlock)) {
     m_cover.Send(std::vector<Vec2>{{0, 0}, {2, 0}, {0, 2}}, std::array<std::uint32_t, 3>{0, 1, 2});
+    SetFinish(PostProcessProfile(), glm::ivec2(1));
 }
 
 void ScenePainter::Paint(const Camera& camera, Easel& easel, const Multicast<>& afterSolids) {
@@ -60,8 +109,15 @@ void ScenePainter::Paint(const Camera& camera, Easel& easel, const Multicast<>& 
     });
     PaintGroundLight(easel.groundLight);
 
+    // Where the picture resolves straight into the window, it is post-processed on the way, which spares a pass over
+    // the whole screen. Bloom needs a pass of its own.
+    const PostProcessProfile& profile = CurrentProfile();
+    easel.finished = easel.intoWindow && !Blooms(profile);
+    SetFinish(easel.finished ? profile : PostProcessProfile(), easel.scene.Size());
+
     easel.scene.Begin();
-    Clear(camera.background);
+    const Vec4 background = Premultiplied(camera.background);
+    Clear(easel.finished ? Vec4(Vec3(Grading(profile) * background), background.a) : background);
     glEnable(GL_DEPTH_TEST);
     PaintSurfaces(false, easel);
 
@@ -75,7 +131,11 @@ void ScenePainter::Paint(const Camera& camera, Easel& easel, const Multicast<>& 
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
-    easel.scene.Finish();
+    if (easel.finished) {
+        SetFinish(PostProcessProfile(), easel.scene.Size()); // for whatever is drawn over it
+    } else {
+        easel.scene.Finish();
+    }
 }
 
 void ScenePainter::PaintGroundLight(BlurTarget& target) {
@@ -162,11 +222,13 @@ void ScenePainter::Blur(BlurTarget& target, int passes) {
 }
 
 void ScenePainter::Present(Easel& easel, glm::ivec2 screenSize) {
-    const PostProcessProfile neutral;
-    const Ref<PostProcessProfile> chosen = PostProcessVolume::CurrentProfile();
-    const PostProcessProfile& profile = chosen ? *chosen : neutral;
-
-    const bool blooms = profile.bloom > 0 && Quality::Current().bloom;
+    if (easel.finished) {
+        easel.scene.FinishInWindow();
+        glViewport(0, 0, screenSize.x, screenSize.y);
+        return;
+    }
+    const PostProcessProfile& profile = CurrentProfile();
+    const bool blooms = Blooms(profile);
     if (blooms) {
         easel.bloom.Current().Begin();
         easel.scene.Picture().Bind();
@@ -195,5 +257,9 @@ void ScenePainter::Present(Easel& easel, glm::ivec2 screenSize) {
 }
 
 void ScenePainter::CoverViewport() const { m_cover.Draw(0, 3); }
+
+void ScenePainter::SetFinish(const PostProcessProfile& profile, glm::ivec2 pixels) const {
+    m_finish.Write(FinishBlock{Grading(profile), {1.0f / Vec2(pixels), 2 * profile.vignette, 0}});
+}
 
 } // namespace vx

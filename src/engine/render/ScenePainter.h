@@ -6,6 +6,8 @@
 
 namespace vx {
 
+class PostProcessProfile;
+
 // A picture of low resolution that can be softened.
 class BlurTarget {
 public:
@@ -20,17 +22,20 @@ private:
     int m_current = 0;
 };
 
-// The textures in which one camera's picture comes about, at the quality level of the moment when it was made.
+// The textures in which one camera's picture comes about, at the quality level of the moment when it was made. The
+// screen's picture has the window's format.
 struct Easel {
-    explicit Easel(Vec2 pixels);
+    Easel(Vec2 pixels, bool forScreen);
 
     bool Suits(Vec2 pixels) const;
 
     Vec2 madeForPixels;
     int madeForLevel;
+    bool intoWindow; // the screen's multisampled picture, at its full size, which can resolve into the window
     gl::Target scene;
     BlurTarget groundLight;
     BlurTarget bloom;
+    bool finished = false; // post-processed while it was painted, and still multisampled
 };
 
 // Turns what a camera sees into OpenGL calls.
@@ -41,7 +46,7 @@ public:
     // Leaves the picture in `easel.scene`.
     // `afterSolids` may draw too, before the effects and whatever is see-through.
     void Paint(const Camera& camera, Easel& easel, const Multicast<>& afterSolids);
-    // Puts a painted picture into the window, with the post-processing of the moment.
+    // Puts a painted picture of the screen's size into the window, with the post-processing of the moment.
     void Present(Easel& easel, glm::ivec2 screenSize);
 
 private:
@@ -54,6 +59,7 @@ private:
     std::optional<Rect> RegionOf(const Sprite& sprite);
     void Blur(BlurTarget& target, int passes);
     void CoverViewport() const;
+    void SetFinish(const PostProcessProfile& profile, glm::ivec2 pixels) const;
 
     DrawList m_list;
     Mat4 m_viewProjection;
@@ -69,6 +75,7 @@ private:
     gl::Stream m_effectStream;
     gl::Stream m_groundStream;
     gl::Stream m_cover;
+    gl::UniformBlock m_finish;
 };
 
 } // namespace vx

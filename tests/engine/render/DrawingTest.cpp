@@ -127,6 +127,25 @@ TEST_F(DrawingTest, PaintRecoloursWhatIsBelowIt) {
     EXPECT_GT(ColorAt({3, 3, 0}).b, 0.5f);
 }
 
+// As a level's floor lies over ground that reaches past it, seen from high above at a slant.
+TEST_F(DrawingTest, TheGroundBelowShowsWhereverTheGroundAboveLeavesIt) {
+    OpenWindow({320, 320});
+    Spawn(R"({"position": [0, 14, -9], "rotation": [55, 0, 0], "Camera": {"background": "#f0f"}})");
+    Spawn(R"({"MeshRenderer": {"model": {"parts": [{"quad": 200, "at": [0, -0.8, 0], "color": "#22c"}]}}})");
+    Spawn(R"({"MeshRenderer": {"model": {"parts": [{"quad": [6, 2], "at": [-1, 0, 1], "color": "#888"},
+                                                 {"quad": [6, 2], "at": [-1, 0, -1], "color": "#888"},
+                                                 {"quad": [2, 2], "at": [4, 0.1, 0], "color": "#888"}]}}})");
+    const auto isVoid = [](Color c) { return c.r > 0.6f && c.b > 0.6f && c.g < 0.3f; };
+    const auto isBelow = [](Color c) { return c.b > 0.4f && c.r < 0.3f; };
+    const auto isAbove = [](Color c) { return std::abs(c.r - c.b) < 0.1f && c.r > 0.3f; };
+    for (int level = 0; level < Quality::LEVEL_COUNT; ++level) {
+        Quality::SetLevel(level);
+        EXPECT_EQ(CountPixels(isVoid), 0) << level;
+        EXPECT_GT(CountPixels(isBelow), 20'000) << level;
+        EXPECT_GT(CountPixels(isAbove), 10'000) << level;
+    }
+}
+
 TEST_F(DrawingTest, EdgesAreSmoothFromTheSecondLevelUp) {
     OpenWindow({320, 320});
     Spawn(R"({"position": [0, 0, -9], "Camera": {"background": "#000"}})");
