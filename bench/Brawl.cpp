@@ -111,7 +111,7 @@ Vec3 Brawl::RandomPlace() const {
     return Vec3{Random::Range(-0.4f, 0.4f), 0, Random::Range(-0.4f, 0.4f)} * m_size.side;
 }
 
-void Brawl::KeepGoing() {
+int Brawl::Upkeep() {
     for (auto game = m_games.rbegin(); game != m_games.rend(); ++game) {
         game->driver->App().MakeCurrent();
         for (const auto& actor : Hub().TeamsModel().AllActors()) {
@@ -119,12 +119,15 @@ void Brawl::KeepGoing() {
             if (actor->Health() < PLENTY / 2) actor->GiveHitPoints(PLENTY);
         }
     }
-    const ActorList enemies = Hub().ActorsForTeamAlive(ENEMY_TEAM);
     const auto isShot = [](const auto& entity) {
         return entity->template GetComponent<ProjectileController>() != nullptr;
     };
-    for (auto missing = m_size.liveShots - std::ranges::count_if(Network::Entities(), isShot);
-         missing > 0 && !enemies.empty(); --missing) {
+    return m_size.liveShots - static_cast<int>(std::ranges::count_if(Network::Entities(), isShot));
+}
+
+void Brawl::Fire(int shots) {
+    const ActorList enemies = Hub().ActorsForTeamAlive(ENEMY_TEAM);
+    for (; shots > 0 && !enemies.empty(); --shots) {
         ActorController& enemy = *Random::Pick(enemies);
         const Ref<IWeapon> weapon = enemy.GetComponentInChildren<IWeapon>();
         if (!enemy.Weapon()) weapon->Attach(enemy);

@@ -18,8 +18,11 @@ public:
 
     explicit Brawl(const Size& size);
 
-    // Heals everyone and tops up the shots.
-    void KeepGoing();
+    // Heals everyone, and returns how many shots are missing.
+    int Upkeep();
+    // Has the enemies fire that many shots out of turn.
+    void Fire(int shots);
+    void KeepGoing() { Fire(Upkeep()); }
     void StepHost() { m_games.front().driver->StepFrame(); }
     void Play(double seconds);
     std::uint64_t BytesReceivedByAGuest();

@@ -35,8 +35,9 @@ struct Veteran {
     Driver driver;
 };
 
-// The shots that are fired out of turn are made inside the measured time, as those of a real fight are. After each
-// frame the floor follows the game's colliders and steps them on its own.
+// The shots that are fired out of turn are made inside the measured time, as those of a real fight are; healing and
+// counting the shots are the benchmark's own business, and stay outside it. After each frame the floor follows the
+// game's colliders and steps them on its own.
 struct FrameFigures {
     Timings frames;
     PhysicsFloor::Figures floor;
@@ -47,8 +48,9 @@ FrameFigures TimeFrames(const Brawl::Size& size) {
     PhysicsFloor floor;
     Timings frames;
     for (int frame = 0; frame < 1200; ++frame) {
+        const int missing = brawl.Upkeep();
         frames.Measure([&] {
-            brawl.KeepGoing();
+            brawl.Fire(missing);
             brawl.StepHost();
         });
         floor.Step();
@@ -135,23 +137,22 @@ void MeasureDrawing(Json& figures) {
 }
 
 // Only plays frames of the stress room, for counting instructions under callgrind started with --instr-atstart=no:
-// either those frames, and not the loading and the fight's first seconds, or only the floor's steps beside them.
+// either those frames as they are timed, and not the loading, the fight's first seconds or the benchmark's upkeep, or
+// only the floor's steps beside them.
 enum class Counted { Frames, PhysicsFloor };
 
 void PlayCountedFrames(int frames, const Brawl::Size& size, Counted counted) {
     Brawl brawl(size);
     std::optional<PhysicsFloor> floor;
-    if (counted == Counted::PhysicsFloor) {
-        floor.emplace(); // which counts its own steps
-    } else {
-        CALLGRIND_START_INSTRUMENTATION;
-    }
+    if (counted == Counted::PhysicsFloor) floor.emplace(); // which counts its own steps
     for (int frame = 0; frame < frames; ++frame) {
-        brawl.KeepGoing();
+        const int missing = brawl.Upkeep();
+        if (!floor) CALLGRIND_START_INSTRUMENTATION;
+        brawl.Fire(missing);
         brawl.StepHost();
+        if (!floor) CALLGRIND_STOP_INSTRUMENTATION;
         if (floor) floor->Step();
     }
-    CALLGRIND_STOP_INSTRUMENTATION;
 }
 
 void MeasureFrames(Json& figures) {

@@ -26,7 +26,7 @@ void Collider::IgnoreContacts(Collider& other, bool ignore) {
     }
 }
 
-void Collider::Awake() { Object().Displaced.Add(this, &Collider::OnChanged); }
+void Collider::Awake() { Object().WatchPlacement(*this); }
 
 void Collider::OnEnable() { m_proxy = Tree().Add(*this); }
 
@@ -37,7 +37,7 @@ void Collider::OnDisable() {
     }
 }
 
-void Collider::OnChanged() {
+void Collider::OnDisplaced() {
     if (m_proxy) Tree().MarkStale(*m_proxy);
 }
 

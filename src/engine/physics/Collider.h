@@ -37,15 +37,14 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDisplaced() override;
 
     template <class V> void Change(V& field, V value) {
         field = value;
-        OnChanged();
+        OnDisplaced();
     }
 
 private:
-    void OnChanged();
-
     Vec3 m_center;
     bool m_trigger = false;
     std::vector<Ref<Collider>> m_ignored;

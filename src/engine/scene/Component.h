@@ -44,7 +44,8 @@ protected:
     virtual void OnEnable() {}
     virtual void Start() {}
     virtual void OnDisable() {}
-    virtual void OnDestroy() {} // only if it has woken
+    virtual void OnDestroy() {}   // only if it has woken
+    virtual void OnDisplaced() {} // once it watches its object's placement
 
 private:
     friend class GameObject;

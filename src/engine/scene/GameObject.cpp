@@ -91,7 +91,7 @@ std::string GameObject::Path(std::string_view separator) const {
 void GameObject::SetLayer(int layer) {
     if (layer < 0 || layer >= Layers::COUNT) Fail("there is no layer {}", layer);
     m_layer = layer;
-    Displaced();
+    TellWatchers();
 }
 
 void GameObject::SetActive(bool active) {
@@ -215,7 +215,7 @@ void GameObject::Place() const {
 void GameObject::InvalidatePlacement() {
     // Below a stale object everything is stale already.
     if (std::exchange(m_placementStale, true)) return;
-    Displaced();
+    TellWatchers();
     for (GameObject& child : m_children) child.InvalidatePlacement();
 }
 
@@ -230,7 +230,12 @@ Component& GameObject::AddComponent(const TypeInfo& type, const std::function<vo
     return *component;
 }
 
+void GameObject::TellWatchers() const {
+    for (Component* watcher : m_placementWatchers) watcher->OnDisplaced();
+}
+
 void GameObject::RemoveComponent(Component& component) {
+    std::erase(m_placementWatchers, &component);
     std::erase_if(m_components, [&](const auto& candidate) { return candidate.get() == &component; });
 }
 

@@ -85,9 +85,10 @@ public:
     Vec3 ToLocal(Vec3 worldPoint) const;
     // Differs from its last reading whenever the world pose or scale may have changed.
     unsigned PoseVersion() const { return Placement().version; }
-    // Raised when the layer changes, and at the first change of the world pose since that was last read. Listeners only
-    // take note, and read the pose later.
-    Multicast<> Displaced;
+    // The component is told, through OnDisplaced, when the layer changes and at the first change of the world pose
+    // since that was last read. It only takes note, and reads the pose later. Called straight rather than through a
+    // Multicast, since every moving collider hears of every move.
+    void WatchPlacement(Component& watcher) { m_placementWatchers.push_back(&watcher); }
 
     // Components. Searches match base classes and interfaces, and go depth first, own object first.
     // AddComponent needs Describe.h; `configure` runs before the component wakes.
@@ -163,6 +164,7 @@ private:
 
     void Place() const;
     void InvalidatePlacement();
+    void TellWatchers() const;
     ChildList& Siblings() const;
     std::unique_ptr<GameObject> Unlink();
     void Link(std::unique_ptr<GameObject> self, GameObject* parent);
@@ -176,6 +178,7 @@ private:
     ChildList m_children;
     int m_slot = 0; // in the parent's list
     std::vector<std::unique_ptr<Described>> m_components;
+    std::vector<Component*> m_placementWatchers; // of its components, so they live as long as this object
     Vec3 m_localPosition;
     Quat m_localRotation;
     Vec3 m_localScale{1};
