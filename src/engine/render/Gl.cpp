@@ -164,17 +164,17 @@ void Target::FinishInWindow() const {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-UniformBlock::UniformBlock(GLuint binding, std::size_t size) : m_binding(binding) {
-    glGenBuffers(1, &m_id);
-    glBindBuffer(GL_UNIFORM_BUFFER, m_id);
-    glBufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(size), nullptr, GL_DYNAMIC_DRAW);
-}
+UniformBlock::UniformBlock(GLuint binding) : m_binding(binding) { glGenBuffers(1, &m_id); }
 
 UniformBlock::~UniformBlock() { glDeleteBuffers(1, &m_id); }
 
-void UniformBlock::WriteBytes(const void* bytes, std::size_t size) const {
-    glBindBufferBase(GL_UNIFORM_BUFFER, m_binding, m_id);
-    glBufferSubData(GL_UNIFORM_BUFFER, 0, static_cast<GLsizeiptr>(size), bytes);
+void UniformBlock::Bind() const { glBindBufferBase(GL_UNIFORM_BUFFER, m_binding, m_id); }
+
+void UniformBlock::WriteBytes(std::span<const std::byte> bytes) {
+    if (std::ranges::equal(bytes, m_written)) return;
+    m_written.assign(bytes.begin(), bytes.end());
+    glBindBuffer(GL_UNIFORM_BUFFER, m_id);
+    glBufferData(GL_UNIFORM_BUFFER, std::ssize(bytes), bytes.data(), GL_DYNAMIC_DRAW);
 }
 
 Stream::Stream(std::size_t vertexSize, std::initializer_list<Attribute> attributes) {

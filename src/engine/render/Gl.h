@@ -81,20 +81,24 @@ private:
     GLuint m_depthBuffer = 0;
 };
 
-// The values of a uniform block that every program which declares it shares: those written last, by any owner.
+// Values for a uniform block, which every program that declares it reads from the one bound last. Writing them waits
+// for any drawing that still reads them, so each set of values that takes turns with others keeps a block of its own.
 class UniformBlock : public Object {
 public:
     static constexpr GLuint FINISH = 0; // the binding of the block in finish.glsl
 
-    UniformBlock(GLuint binding, std::size_t size);
+    explicit UniformBlock(GLuint binding);
     ~UniformBlock();
 
-    template <class Values> void Write(const Values& values) const { WriteBytes(&values, sizeof(values)); }
+    // Only where they change.
+    template <class Values> void Write(const Values& values) { WriteBytes(std::as_bytes(std::span(&values, 1))); }
+    void Bind() const;
 
 private:
-    void WriteBytes(const void* bytes, std::size_t size) const;
+    void WriteBytes(std::span<const std::byte> bytes);
 
     GLuint m_binding;
+    std::vector<std::byte> m_written;
 };
 
 // Indexed triangles that are sent anew for each frame.

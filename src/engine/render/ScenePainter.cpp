@@ -63,6 +63,9 @@ Mat4 Grading(const PostProcessProfile& profile) {
 struct FinishBlock {
     Mat4 grading;
     Vec4 vignetting;
+
+    FinishBlock(const PostProcessProfile& profile, glm::ivec2 pixels)
+        : grading(Grading(profile)), vignetting(1.0f / Vec2(pixels), 2 * profile.vignette, 0) {}
 };
 
 template <class Vertex> void DrawBatch(const gl::Stream& stream, const Batch<Vertex>& batch) {
@@ -95,10 +98,10 @@ ScenePainter::ScenePainter()
                                             {1, GL_FLOAT, offsetof(EffectVertex, shape)}}),
       m_groundStream(sizeof(GroundVertex), {{3, GL_FLOAT, offsetof(GroundVertex, position)},
                                             {4, GL_UNSIGNED_BYTE, offsetof(GroundVertex, light)}}),
-      m_cover(sizeof(Vec2), {{2, GL_FLOAT, 0}}),
-      m_finish(gl::UniformBlock::FINISH, sizeof(FinishBlock)) {
+      m_cover(sizeof(Vec2), {{2, GL_FLOAT, 0}}) {
     m_cover.Send(std::vector<Vec2>{{0, 0}, {2, 0}, {0, 2}}, std::array<std::uint32_t, 3>{0, 1, 2});
-    SetFinish(PostProcessProfile(), glm::ivec2(1));
+    m_noFinish.Write(FinishBlock(PostProcessProfile(), glm::ivec2(1)));
+    m_noFinish.Bind();
 }
 
 void ScenePainter::Paint(const Camera& camera, Easel& easel, const Multicast<>& afterSolids) {
@@ -113,7 +116,10 @@ void ScenePainter::Paint(const Camera& camera, Easel& easel, const Multicast<>& 
     // the whole screen. Bloom needs a pass of its own.
     const PostProcessProfile& profile = CurrentProfile();
     easel.finished = easel.intoWindow && !Blooms(profile);
-    SetFinish(easel.finished ? profile : PostProcessProfile(), easel.scene.Size());
+    if (easel.finished) {
+        m_finish.Write(FinishBlock(profile, easel.scene.Size()));
+        m_finish.Bind();
+    }
 
     easel.scene.Begin();
     const Vec4 background = Premultiplied(camera.background);
@@ -132,7 +138,7 @@ void ScenePainter::Paint(const Camera& camera, Easel& easel, const Multicast<>& 
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
     if (easel.finished) {
-        SetFinish(PostProcessProfile(), easel.scene.Size()); // for whatever is drawn over it
+        m_noFinish.Bind(); // for whatever is drawn over it
     } else {
         easel.scene.Finish();
     }
@@ -257,9 +263,5 @@ void ScenePainter::Present(Easel& easel, glm::ivec2 screenSize) {
 }
 
 void ScenePainter::CoverViewport() const { m_cover.Draw(0, 3); }
-
-void ScenePainter::SetFinish(const PostProcessProfile& profile, glm::ivec2 pixels) const {
-    m_finish.Write(FinishBlock{Grading(profile), {1.0f / Vec2(pixels), 2 * profile.vignette, 0}});
-}
 
 } // namespace vx

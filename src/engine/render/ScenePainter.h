@@ -59,7 +59,6 @@ private:
     std::optional<Rect> RegionOf(const Sprite& sprite);
     void Blur(BlurTarget& target, int passes);
     void CoverViewport() const;
-    void SetFinish(const PostProcessProfile& profile, glm::ivec2 pixels) const;
 
     DrawList m_list;
     Mat4 m_viewProjection;
@@ -75,7 +74,8 @@ private:
     gl::Stream m_effectStream;
     gl::Stream m_groundStream;
     gl::Stream m_cover;
-    gl::UniformBlock m_finish;
+    gl::UniformBlock m_noFinish{gl::UniformBlock::FINISH};
+    gl::UniformBlock m_finish{gl::UniformBlock::FINISH};
 };
 
 } // namespace vx
