@@ -10,13 +10,6 @@ namespace {
 
 glm::ivec2 ScreenSize() { return glm::max(Device::Current().screenSize, 1.0f); }
 
-Picture ReadPixels(GLuint framebuffer, glm::ivec2 size) {
-    Picture picture{size.x, size.y, std::vector<std::uint8_t>(static_cast<std::size_t>(size.x * size.y) * 4)};
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
-    return picture;
-}
-
 void ClearScreen() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, ScreenSize().x, ScreenSize().y);
@@ -52,16 +45,25 @@ void Renderer::DrawFrame() {
     DrawOverlay();
 }
 
-Picture Renderer::Capture() {
+const Picture& Renderer::Capture() {
     DrawFrame();
     return ReadPixels(0, ScreenSize());
 }
 
-Picture Renderer::Capture(const Camera& camera) {
+const Picture& Renderer::Capture(const Camera& camera) {
     Easel& easel = Paint(camera);
     if (camera.target) return ReadPixels(easel.scene.Id(), easel.scene.Size());
     m_painter->Present(easel, ScreenSize());
     return ReadPixels(0, ScreenSize());
+}
+
+const Picture& Renderer::ReadPixels(GLuint framebuffer, glm::ivec2 size) {
+    m_captured.width = size.x;
+    m_captured.height = size.y;
+    m_captured.rgba.resize(static_cast<std::size_t>(size.x * size.y) * 4);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, m_captured.rgba.data());
+    return m_captured;
 }
 
 unsigned Renderer::TextureOf(const RenderTexture& texture) {

@@ -34,10 +34,11 @@ public:
     void SetDrawingEveryFrame(bool drawing) { m_drawingEveryFrame = drawing; }
     void DrawFrame();
 
-    // The screen as it would look now, with the overlay.
-    Picture Capture();
+    // The screen as it would look now, with the overlay. The picture is kept until the next capture, so that a capture
+    // every frame reads into the same memory.
+    const Picture& Capture();
     // What one camera sees now, without the overlay. A render texture is read at the resolution of the quality level.
-    Picture Capture(const Camera& camera);
+    const Picture& Capture(const Camera& camera);
 
     // The OpenGL name of the texture, whose colours are premultiplied and whose first row is the bottom one; 0
     // until a camera has drawn into it.
@@ -51,9 +52,11 @@ public:
 
 private:
     Easel& Paint(const Camera& camera);
+    const Picture& ReadPixels(unsigned framebuffer, glm::ivec2 size);
 
     std::unique_ptr<ScenePainter> m_painter;
     std::map<const RenderTexture*, std::unique_ptr<Easel>> m_easels; // the screen's is under null
+    Picture m_captured;
     bool m_drawingEveryFrame = true;
 };
 
