@@ -87,10 +87,10 @@ Canvases::Canvases() {
     }
 }
 
-std::vector<UiElement> Canvases::Elements() const {
+std::vector<UiElement> Canvases::Elements(const std::function<bool(const Canvas&)>& wanted) const {
     std::vector<UiElement> elements;
     for (const Canvas* canvas : m_canvases) {
-        if (canvas->IsRoot()) Collect(canvas->Object(), {.root = canvas}, elements);
+        if (canvas->IsRoot() && (!wanted || wanted(*canvas))) Collect(canvas->Object(), {.root = canvas}, elements);
     }
     std::ranges::stable_sort(
         elements, {}, [](const UiElement& element) { return std::pair(!element.root->IsInWorld(), element.order); });
@@ -98,10 +98,9 @@ std::vector<UiElement> Canvases::Elements() const {
 }
 
 Ref<GameObject> Canvases::HitTest(Vec2 point) const {
-    const std::vector<UiElement> elements = Elements();
+    const std::vector<UiElement> elements = Elements([](const Canvas& root) { return !root.IsInWorld(); });
     const auto hit = std::find_if(elements.rbegin(), elements.rend(), [&](const UiElement& element) {
-        return element.catchesTouches && !element.root->IsInWorld() && Covers(element, point) &&
-               IsTouchable(*element.object);
+        return element.catchesTouches && Covers(element, point) && IsTouchable(*element.object);
     });
     return hit == elements.rend() ? nullptr : hit->object;
 }
@@ -124,8 +123,10 @@ void Canvases::Draw(bool inScene) {
     OverlayPainter& painter = World::Get<OverlayPainter>();
     const Canvas* root = nullptr;
     std::optional<Mat4> projection;
-    for (const UiElement& element : Elements()) {
-        if ((element.root->IsInWorld() && !element.root->FacesCamera()) != inScene) continue;
+    const auto isDrawnNow = [inScene](const Canvas& canvas) {
+        return (canvas.IsInWorld() && !canvas.FacesCamera()) == inScene;
+    };
+    for (const UiElement& element : Elements(isDrawnNow)) {
         const auto* const graphic = Enabled<Graphic>(*element.object);
         if (!graphic || graphic->ShownColor().a * element.tint.a <= 0) continue;
         if (std::exchange(root, element.root) != element.root) projection = ProjectionOf(*root);

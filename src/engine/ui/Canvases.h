@@ -29,8 +29,8 @@ public:
     void Add(Canvas& canvas) { m_canvases.emplace_back(canvas); }
     void Remove(Canvas& canvas) { std::erase(m_canvases, &canvas); }
 
-    // Back to front, canvases in the world first.
-    std::vector<UiElement> Elements() const;
+    // Back to front, canvases in the world first; those of the root canvases that pass `wanted`, or of all.
+    std::vector<UiElement> Elements(const std::function<bool(const Canvas&)>& wanted = {}) const;
     // The frontmost object that catches a touch at this point of the screen canvas; empty when none does.
     Ref<GameObject> HitTest(Vec2 point) const;
     // The object whose pointer handlers a finger coming down at this point reaches: the one hit, or else the nearest
