@@ -187,9 +187,8 @@ Json MeasureAlone(void (*measure)(Json&)) {
 } // namespace vx::bench
 
 // With no arguments, measures everything; with `drawing` only the drawing, and with `frames` only the stress rooms'
-// frames beside their physics floors. `vexhollow-bench FRAMES 1|4 [floor]`
-// plays that many frames of the stress room at 1 x or 4 x, counting them or the physics floor's steps, for
-// bench/instructions.
+// frames beside their physics floors. `vexhollow-bench FRAMES 1|4 [floor]` plays that many frames of the stress room at
+// 1 x or 4 x, counting them or the physics floor's steps, for bench/instructions.
 int main(int argc, char** argv) {
     using namespace vx::bench;
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);

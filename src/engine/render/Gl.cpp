@@ -151,17 +151,18 @@ void Target::Begin() const {
 }
 
 void Target::Finish() const {
-    if (!m_multisampled) return;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_multisampled);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_id);
-    glBlitFramebuffer(0, 0, m_size.x, m_size.y, 0, 0, m_size.x, m_size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (m_multisampled) ResolveInto(m_id);
 }
 
 void Target::FinishInWindow() const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_multisampled);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, m_size.x, m_size.y, 0, 0, m_size.x, m_size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    ResolveInto(0);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Target::ResolveInto(GLuint framebuffer) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_multisampled);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glBlitFramebuffer(0, 0, m_size.x, m_size.y, 0, 0, m_size.x, m_size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 UniformBlock::UniformBlock(GLuint binding) : m_binding(binding) { glGenBuffers(1, &m_id); }

@@ -73,6 +73,7 @@ public:
 
 private:
     void AttachBuffer(GLuint& buffer, GLenum attachment, GLenum format, int samples);
+    void ResolveInto(GLuint framebuffer) const;
 
     glm::ivec2 m_size;
     Texture m_picture;

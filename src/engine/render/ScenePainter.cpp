@@ -36,6 +36,12 @@ std::optional<GLenum> WindowFormat() {
     return bits(GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE) == 0 ? GL_RGB8 : GL_RGBA8;
 }
 
+// The format of the screen's picture where, multisampled and at full size, it can resolve straight into the window.
+std::optional<GLenum> IntoWindow(bool forScreen) {
+    if (!forScreen || Quality::Current().samples == 0 || Quality::Current().resolution != 1) return std::nullopt;
+    return WindowFormat();
+}
+
 const PostProcessProfile& CurrentProfile() {
     static const PostProcessProfile neutral;
     const Ref<PostProcessProfile> chosen = PostProcessVolume::CurrentProfile();
@@ -79,9 +85,9 @@ template <class Vertex> void DrawBatch(const gl::Stream& stream, const Batch<Ver
 Easel::Easel(Vec2 pixels, bool forScreen)
     : madeForPixels(pixels),
       madeForLevel(Quality::Level()),
-      intoWindow(forScreen && Quality::Current().samples > 0 && Quality::Current().resolution == 1 && WindowFormat()),
+      intoWindow(IntoWindow(forScreen)),
       scene(Scaled(pixels, Quality::Current().resolution), true, Quality::Current().samples,
-            intoWindow ? *WindowFormat() : GL_RGBA8),
+            intoWindow.value_or(GL_RGBA8)),
       groundLight(Scaled(pixels, Quality::Current().shadowDetail)),
       bloom(Scaled(pixels, BLOOM_DETAIL)) {}
 
@@ -115,7 +121,7 @@ void ScenePainter::Paint(const Camera& camera, Easel& easel, const Multicast<>& 
     // Where the picture resolves straight into the window, it is post-processed on the way, which spares a pass over
     // the whole screen. Bloom needs a pass of its own.
     const PostProcessProfile& profile = CurrentProfile();
-    easel.finished = easel.intoWindow && !Blooms(profile);
+    easel.finished = easel.intoWindow.has_value() && !Blooms(profile);
     if (easel.finished) {
         m_finish.Write(FinishBlock(profile, easel.scene.Size()));
         m_finish.Bind();

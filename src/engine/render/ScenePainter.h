@@ -31,7 +31,7 @@ struct Easel {
 
     Vec2 madeForPixels;
     int madeForLevel;
-    bool intoWindow; // the screen's multisampled picture, at its full size, which can resolve into the window
+    std::optional<GLenum> intoWindow; // the window's format, where the picture can resolve straight into it
     gl::Target scene;
     BlurTarget groundLight;
     BlurTarget bloom;
