@@ -31,10 +31,12 @@ void PackValue(Wire& wire, std::string& text) { wire.Text(text, MAX_TEXT_BYTES);
 
 } // namespace
 
-StateProperty::StateProperty(EntityState& state, std::string_view name)
+StateProperty::StateProperty(EntityState& state, std::string_view name, Capturing capturing)
     : m_state(state), m_name(name), m_index(Count(state.m_properties)) {
     if (m_index == EntityState::MAX_PROPERTIES) Fail("no room for the property {}", name);
     state.m_properties.push_back(this);
+    if (capturing == Capturing::Always) state.m_captured |= Bit(m_index);
+    if (capturing == Capturing::ForPeersOnly) state.m_capturedForPeers |= Bit(m_index);
 }
 
 void StateProperty::MarkChanged() {
@@ -97,8 +99,10 @@ void EntityState::Accept(Mask read, std::optional<NetworkFrame> sentAt) {
     while (read != 0) m_properties[TakeLowest(read)]->Accept(sentAt);
 }
 
-void EntityState::Capture() {
-    for (StateProperty* property : m_properties) property->Capture();
+void EntityState::Capture(bool forPeers) {
+    for (Mask left = forPeers ? m_captured | m_capturedForPeers : m_captured; left != 0;) {
+        m_properties[TakeLowest(left)]->Capture();
+    }
 }
 
 void EntityState::Glide(double ownerFrame) {

@@ -19,10 +19,17 @@ enum class AnimatorBinding {
 
 enum class Smoothing { Off, Interpolated };
 
+// What a property's Capture is for, which lets a state visit only the properties that capture anything.
+enum class Capturing {
+    Never,
+    Always,       // it feeds the owner's own change callbacks too
+    ForPeersOnly, // nothing on this peer hears of it: no use while there is nobody to send it to
+};
+
 // One entry of a state's property list.
 class StateProperty {
 public:
-    StateProperty(EntityState& state, std::string_view name);
+    StateProperty(EntityState& state, std::string_view name, Capturing capturing = Capturing::Never);
     StateProperty(const StateProperty&) = delete;
     virtual ~StateProperty() = default;
 
@@ -88,7 +95,8 @@ public:
     void ReadAll(Wire& wire);
     // Takes over what was read of those properties.
     void Accept(Mask read, std::optional<NetworkFrame> sentAt = {});
-    void Capture();
+    // On the owner. Without peers it leaves out what only they could need.
+    void Capture(bool forPeers = true);
     void Glide(double ownerFrame);
     // Feeds the animator and runs the change callbacks.
     void Publish(bool isOwner);
@@ -102,6 +110,8 @@ private:
 
     std::vector<StateProperty*> m_properties;
     Ref<Animator> m_animator;
+    Mask m_captured = 0;
+    Mask m_capturedForPeers = 0;
     Mask m_unsent = 0;
     Mask m_unpublished = 0;
     Mask m_publishing = 0;
@@ -111,7 +121,8 @@ private:
 template <class T> class ValueProperty final : public StateProperty {
 public:
     ValueProperty(EntityState& state, std::string_view name, AnimatorBinding binding = AnimatorBinding::None)
-        : StateProperty(state, name), m_binding(binding) {}
+        : StateProperty(state, name, binding == AnimatorBinding::FromAnimator ? Capturing::Always : Capturing::Never),
+          m_binding(binding) {}
 
     const T& Get() const { return m_value; }
     operator const T&() const { return m_value; }
@@ -214,7 +225,7 @@ class TransformProperty final : public StateProperty {
 public:
     TransformProperty(EntityState& state, std::string_view name, RotationForm form,
                       Smoothing smoothing = Smoothing::Off)
-        : StateProperty(state, name), m_form(form), m_smoothing(smoothing) {}
+        : StateProperty(state, name, Capturing::ForPeersOnly), m_form(form), m_smoothing(smoothing) {}
 
     void Bind(Ref<GameObject> object) { m_object = std::move(object); }
 
@@ -240,7 +251,7 @@ private:
 class TriggerProperty final : public StateProperty {
 public:
     TriggerProperty(EntityState& state, std::string_view name, AnimatorBinding binding = AnimatorBinding::None)
-        : StateProperty(state, name), m_binding(binding) {}
+        : StateProperty(state, name, Capturing::Always), m_binding(binding) {}
 
     void Fire() { m_firing = true; }
 

@@ -396,11 +396,12 @@ void Replicator::Glide() {
 void Replicator::Step() {
     ++m_frame;
     DeliverOwnEvents();
-    m_entities.ForEach([this](EntityId id, const EntityRegistry::Entry& entry) {
+    const bool hasPeers = !m_streams.empty();
+    m_entities.ForEach([this, hasPeers](EntityId id, const EntityRegistry::Entry& entry) {
         EntityState& state = *entry.state;
         const bool isOwner = OwnerOf(id) == m_self;
         if (isOwner) {
-            state.Capture();
+            state.Capture(hasPeers);
             MarkChanged(id, state.TakeUnsent());
         }
         state.Publish(isOwner);
