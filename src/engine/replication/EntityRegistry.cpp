@@ -36,7 +36,16 @@ EntityRegistry::Entry& EntityRegistry::Add(NetworkEntity& entity, EntityId id, b
     Forget(id);
     Entry& entry = m_entries[id] = {entity, entity.m_state.get(), &stateType, templateId, {}};
     m_order.Add({id, &entry});
+    if (isOwner) AddSimulated(entry);
     return entry;
+}
+
+void EntityRegistry::AddSimulated(Entry& entry) {
+    for (const Ref<EntityBehaviour>& behaviour : entry.entity->m_behaviours) {
+        if (!behaviour->m_simulates) continue;
+        entry.simulated.push_back(NOT_SIMULATED);
+        m_simulated.Add({behaviour, &entry, entry.simulated.size() - 1});
+    }
 }
 
 void EntityRegistry::CollectBehaviours(NetworkEntity& entity) {
@@ -47,17 +56,13 @@ void EntityRegistry::CollectBehaviours(NetworkEntity& entity) {
     for (const Ref<EntityBehaviour>& behaviour : entity.m_behaviours) behaviour->m_entity = entity;
 }
 
-void EntityRegistry::CallBehaviours(EntityId id, void (EntityBehaviour::*callback)(), bool enabledOnly) {
-    if (const Entry* const entry = Find(id)) CallBehaviours(id, *entry, callback, enabledOnly);
-}
-
-void EntityRegistry::CallBehaviours(EntityId id, const Entry& entry, void (EntityBehaviour::*callback)(),
-                                    bool enabledOnly) {
-    const Ref<NetworkEntity> entity = entry.entity;
+void EntityRegistry::CallBehaviours(EntityId id, void (EntityBehaviour::*callback)()) {
+    const Entry* const entry = Find(id);
+    if (!entry) return;
+    const Ref<NetworkEntity> entity = entry->entity;
     for (std::size_t i = 0; entity && entity->m_id == id && i < entity->m_behaviours.size(); ++i) {
-        EntityBehaviour* const behaviour = entity->m_behaviours[i];
-        if (!behaviour || (enabledOnly && !behaviour->IsActiveAndEnabled())) continue;
-        Guarded(*behaviour, [&] { (behaviour->*callback)(); });
+        if (EntityBehaviour* const behaviour = entity->m_behaviours[i])
+            Guarded(*behaviour, [&] { (behaviour->*callback)(); });
     }
 }
 
@@ -90,6 +95,9 @@ void EntityRegistry::Forget(EntityId id) {
     const auto found = m_entries.find(id);
     if (found == m_entries.end()) return;
     m_order.Take(found->second.place);
+    for (const std::size_t place : found->second.simulated) {
+        if (place != NOT_SIMULATED) m_simulated.Take(place);
+    }
     m_entries.erase(found);
 }
 
@@ -110,8 +118,15 @@ std::vector<Ref<Component>> EntityRegistry::ListenersOf(EntityId id) {
 }
 
 void EntityRegistry::SimulateOwned() {
-    ForEach([this](EntityId id, const Entry& entry) {
-        if (entry.entity->IsOwner()) CallBehaviours(id, entry, &EntityBehaviour::SimulateOwner, true);
+    m_simulated.ForEachPresent([this](const Simulated& simulated) {
+        EntityBehaviour* const behaviour = simulated.behaviour;
+        if (!behaviour) return;
+        if (!behaviour->m_simulates) {
+            std::size_t& place = simulated.entry->simulated[simulated.index];
+            m_simulated.Take(std::exchange(place, NOT_SIMULATED));
+            return;
+        }
+        if (behaviour->IsActiveAndEnabled()) Guarded(*behaviour, [&] { behaviour->SimulateOwner(); });
     });
 }
 

@@ -23,8 +23,9 @@ public:
         EntityState* state; // the entity's own
         const Protocol::StateType* stateType;
         int templateId;
-        Bytes attachToken;     // as it first travelled, for those who join later
-        std::size_t place = 0; // in the order of coming
+        Bytes attachToken;                  // as it first travelled, for those who join later
+        std::size_t place = 0;              // in the order of coming
+        std::vector<std::size_t> simulated; // the places of its behaviours among the simulated, or NOT_SIMULATED
     };
 
     EntityRegistry(const Protocol& protocol, IPrefabPool& pool) : m_protocol(protocol), m_pool(pool) {}
@@ -64,9 +65,20 @@ private:
         Entry* entry = nullptr;
     };
 
+    // One behaviour of an owned entity, in the order of coming, or the gap that it left. The owner's step visits these
+    // alone, so that it does not look up every entity and every one of its behaviours to call only a few.
+    struct Simulated {
+        explicit operator bool() const { return entry != nullptr; }
+
+        Ref<EntityBehaviour> behaviour;
+        Entry* entry = nullptr;
+        std::size_t index = 0; // in its entry's list
+    };
+    static constexpr std::size_t NOT_SIMULATED = SIZE_MAX;
+
     static void CollectBehaviours(NetworkEntity& entity);
-    void CallBehaviours(EntityId id, void (EntityBehaviour::*callback)(), bool enabledOnly = false);
-    void CallBehaviours(EntityId id, const Entry& entry, void (EntityBehaviour::*callback)(), bool enabledOnly);
+    void AddSimulated(Entry& entry);
+    void CallBehaviours(EntityId id, void (EntityBehaviour::*callback)());
     void Forget(EntityId id);
 
     const Protocol& m_protocol;
@@ -76,6 +88,12 @@ private:
         void operator()(Placed& placed, std::size_t place) const { placed.entry->place = place; }
     };
     GappedList<Placed, Renumber> m_order;
+    struct RenumberSimulated {
+        void operator()(Simulated& simulated, std::size_t place) const {
+            simulated.entry->simulated[simulated.index] = place;
+        }
+    };
+    GappedList<Simulated, RenumberSimulated> m_simulated;
     std::vector<EntityId> m_detaching;
 };
 

@@ -78,12 +78,14 @@ protected:
     virtual void Initialized() {}
     virtual void Attached() {}
     virtual void Detached() {}
-    // On the owner, in every fixed step, while the component is enabled.
-    virtual void SimulateOwner() {}
+    // On the owner, in every fixed step, while the component is enabled. One that does not override it leaves the
+    // owner's list after the first call.
+    virtual void SimulateOwner() { m_simulates = false; }
 
 private:
     friend class EntityRegistry;
     Ref<NetworkEntity> m_entity;
+    bool m_simulates = true;
 };
 
 // An entity behaviour that works with a state of type S.
