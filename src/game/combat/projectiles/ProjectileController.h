@@ -68,20 +68,23 @@ private:
     void SetCollisionsEnabled(bool enabled);
     void PlayEnd(const ProjectileDetachProtocolToken& token);
 
+    // What every step reads comes first, side by side.
+    float m_time = 0;
+    bool m_infiniteLifeTime = false;
+    Ref<TrailRenderer> m_trailRenderer;
+    Ref<IProjectileMovement> m_movement;
+    Ref<IProjectileLooking> m_looking;
+
     ServiceRef<GameService> m_gameService;
     ServiceRef<AudioService> m_audioService;
     float m_lifeTime = 3;
-    bool m_infiniteLifeTime = false;
     ProjectileAtDistance m_atDistance = ProjectileAtDistance::DestroyProjectile; // at an impact
     Ref<ProjectileAudioData> m_audioData;
     Ref<Collider> m_collider;
-    Ref<TrailRenderer> m_trailRenderer;
     Ref<GameObject> m_impactPrefab;
     Ref<GameObject> m_missPrefab;
 
     Ref<RigidBody> m_rigidbody;
-    Ref<IProjectileMovement> m_movement;
-    Ref<IProjectileLooking> m_looking;
     Ref<IActorDamage> m_damage;
     HitBehaviours m_authored;
 
@@ -90,7 +93,6 @@ private:
     AttachedActor m_target;
     Vec3 m_attackerPosition;
     Vec3 m_startVelocity;
-    float m_time = 0;
 };
 
 } // namespace vx::game
