@@ -60,24 +60,31 @@ void TrailRenderer::OnDisable() {
 }
 
 void TrailRenderer::AddPosition(Vec3 position) {
-    if (!m_points.empty() && Distance(position, m_points.front()) < SHORTEST_TRAIL_STEP) return;
-    m_points.insert(m_points.begin(), position);
-    m_times.insert(m_times.begin(), Time::Now());
+    if (m_first < m_points.size() && Distance(position, m_points.back().position) < SHORTEST_TRAIL_STEP) return;
+    m_points.push_back({position, Time::Now()});
 }
 
 void TrailRenderer::Clear() {
     m_points.clear();
-    m_times.clear();
+    m_first = 0;
+}
+
+std::vector<Vec3> TrailRenderer::Points() const {
+    std::vector<Vec3> newestFirst;
+    newestFirst.reserve(m_points.size() - m_first);
+    for (std::size_t i = m_points.size(); i > m_first; --i) newestFirst.push_back(m_points[i - 1].position);
+    return newestFirst;
 }
 
 void TrailRenderer::LateUpdate() {
-    while (!m_times.empty() && Time::Now() - m_times.back() > seconds) {
-        m_points.pop_back();
-        m_times.pop_back();
+    while (m_first < m_points.size() && Time::Now() - m_points[m_first].time > seconds) ++m_first;
+    if (2 * m_first >= m_points.size()) {
+        m_points.erase(m_points.begin(), m_points.begin() + static_cast<std::ptrdiff_t>(m_first));
+        m_first = 0;
     }
     AddPosition(Object().Position());
 }
 
-void TrailRenderer::Draw(DrawList& list) const { DrawThrough(m_points, list); }
+void TrailRenderer::Draw(DrawList& list) const { DrawThrough(Points(), list); }
 
 } // namespace vx

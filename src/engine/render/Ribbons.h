@@ -40,7 +40,8 @@ public:
     // The object's position is added in every frame anyway; this is for corners between two frames.
     void AddPosition(Vec3 position);
     void Clear();
-    const std::vector<Vec3>& Points() const { return m_points; }
+    // Newest first.
+    std::vector<Vec3> Points() const;
     void Draw(DrawList& list) const override;
 
     float seconds = 0.2f;
@@ -49,10 +50,17 @@ protected:
     void OnDisable() override;
 
 private:
+    struct Point {
+        Vec3 position;
+        double time;
+    };
+
     void LateUpdate() override;
 
-    std::vector<Vec3> m_points;
-    std::vector<double> m_times;
+    // Oldest first, from m_first on: a frame adds at the end and lets the oldest go by counting, so that it touches the
+    // two ends of one block, and the block closes up only once half of it has gone.
+    std::vector<Point> m_points;
+    std::size_t m_first = 0;
 };
 
 } // namespace vx
