@@ -5,8 +5,6 @@
 namespace vx {
 namespace {
 
-constexpr int FIRST_SIZE = 2048;
-constexpr int LARGEST_SIZE = 4096;
 constexpr int SHELF_STEP = 8;
 
 // Repeats the outermost pixels once, so that filtering never reaches a neighbour.
@@ -26,19 +24,23 @@ std::vector<std::uint8_t> PaddedAndPremultiplied(const Bitmap& bitmap) {
 
 } // namespace
 
-Atlas::Atlas() { StartOver(); }
+Atlas::Atlas(int firstSize) : m_firstSize(firstSize) { StartOver(); }
 
 Atlas::~Atlas() = default;
 
 unsigned Atlas::Texture() const { return m_texture->Id(); }
 
 void Atlas::StartOver() {
+    Forget();
+    GLint limit = m_firstSize;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
+    const int size = std::min(std::max(m_size * 2, m_firstSize), std::min(limit, LARGEST_SIZE));
+    if (std::exchange(m_size, size) != size) m_texture = std::make_unique<gl::Texture>(glm::ivec2(size));
+}
+
+void Atlas::Forget() {
     m_shelves.clear();
     m_regions.clear();
-    GLint limit = FIRST_SIZE;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
-    const int size = std::clamp(m_size * 2, FIRST_SIZE, std::min(limit, LARGEST_SIZE));
-    if (std::exchange(m_size, size) != size) m_texture = std::make_unique<gl::Texture>(glm::ivec2(size));
 }
 
 std::optional<Atlas::Region> Atlas::Find(const Key& key) const {

@@ -27,8 +27,9 @@ public:
     };
 
     static constexpr int MAX_PICTURE_SIZE = 1280;
+    static constexpr int FIRST_SIZE = 2048, LARGEST_SIZE = 4096; // on a side
 
-    Atlas();
+    explicit Atlas(int firstSize = FIRST_SIZE);
     ~Atlas();
 
     unsigned Texture() const;
@@ -37,6 +38,8 @@ public:
     std::optional<Region> Add(const Key& key, const Picture& picture);
     // Forgets every picture, and grows if it still may.
     void StartOver();
+    // Forgets every picture, at the same size.
+    void Forget();
 
 private:
     struct Shelf {
@@ -46,6 +49,7 @@ private:
     std::optional<glm::ivec2> Reserve(glm::ivec2 size);
 
     std::unique_ptr<gl::Texture> m_texture;
+    int m_firstSize;
     int m_size = 0;
     std::vector<Shelf> m_shelves;
     std::map<Key, Region> m_regions;

@@ -1,5 +1,6 @@
 #include "engine/render/OverlayPainter.h"
 
+#include "engine/content/Scenes.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Renderer.h"
 
@@ -7,11 +8,19 @@
 
 namespace vx {
 
+// At its largest from the start: the interface of every dungeon filled the first size a few seconds in, as the curtain
+// and the intro banner are large, and growing then drew every picture anew in one frame of 100 ms.
 OverlayPainter::OverlayPainter()
-    : m_shader(std::make_unique<gl::Shader>("overlay")),
+    : m_atlas(Atlas::LARGEST_SIZE),
+      m_shader(std::make_unique<gl::Shader>("overlay")),
       m_stream(new gl::Stream(sizeof(Vertex), {{4, GL_FLOAT, offsetof(Vertex, position)},
                                                {2, GL_FLOAT, offsetof(Vertex, uv)},
-                                               {4, GL_FLOAT, offsetof(Vertex, color)}})) {}
+                                               {4, GL_FLOAT, offsetof(Vertex, color)}})) {
+    // The pictures of the scene before are mostly not shown again, and would fill the atlas over a long game. A picture
+    // is known by the address of what it was made from, and a scene's own assets go with it, so that a new one could
+    // take an old address and show the old picture.
+    Scenes::Loaded().Add(this, [this](const std::string&) { m_atlas.Forget(); });
+}
 
 OverlayPainter::~OverlayPainter() = default;
 

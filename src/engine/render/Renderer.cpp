@@ -2,6 +2,7 @@
 
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
+#include "engine/render/OverlayPainter.h"
 #include "engine/render/Roster.h"
 #include "engine/render/ScenePainter.h"
 
@@ -23,6 +24,7 @@ Renderer* Renderer::Find() { return Roster<Renderer>::All().empty() ? nullptr : 
 
 Renderer::Renderer() : m_painter(std::make_unique<ScenePainter>()) {
     Roster<Renderer>::Add(*this);
+    World::Get<OverlayPainter>(); // its atlas is large, and making it is no work for a frame
     World::On(Phase::Draw).Add(this, [this] {
         if (m_drawingEveryFrame) DrawFrame();
     });
