@@ -1,5 +1,6 @@
 #include "game/Application.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -73,6 +74,7 @@ Application::Application(const Options& options) {
     }
     if (options.display == Display::Desktop) World::Get<AudioOutput>().Open(AudioOutput::Kind::Speakers);
     Content::Open(ContentFolder(), AllTypes());
+    AudioClip::SynthesiseAhead(); // the first dungeon's load took 60 % longer for its sounds
     if (m_window) Renderer::Open().SetDrawingEveryFrame(options.display == Display::Desktop);
     if (!options.firstScene.empty()) Scenes::LoadNow(options.firstScene);
 }

@@ -1,7 +1,11 @@
 #include "engine/audio/AudioClip.h"
 
 #include "engine/audio/Loudness.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/base/Describe.h"
+#include "engine/content/Content.h"
+
+#include <atomic>
 
 namespace vx {
 namespace {
@@ -15,7 +19,57 @@ float Peak(std::span<const float> samples) {
     return peak;
 }
 
+std::atomic<std::int64_t> g_synthesisNanoseconds;
+
+// Adds the time of its life to the synthesis time, however the synthesis ends.
+struct SynthesisTimer {
+    ~SynthesisTimer() { g_synthesisNanoseconds += (std::chrono::steady_clock::now() - start).count(); }
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+};
+
+// While this is set, a clip that is read only queues its synthesis.
+bool g_readingAhead = false;
+
+std::vector<float> Mix(const std::vector<SoundLayer>& layers, bool loop) {
+    float length = 0;
+    for (const SoundLayer& layer : layers)
+        length = std::max(length, loop ? layer.WrittenLength() : layer.RingingLength());
+    std::vector<float> samples(std::max<std::size_t>(static_cast<std::size_t>(length * SAMPLE_RATE), 1));
+    for (const SoundLayer& layer : layers) {
+        const std::vector<float> rendered = layer.Render();
+        const std::size_t count = loop ? rendered.size() : std::min(rendered.size(), samples.size());
+        for (std::size_t i = 0; i < count; ++i) samples[i % samples.size()] += rendered[i];
+    }
+    return samples;
+}
+
+// What stays below -60 dB to the end is not heard, and stopping there is no click.
+void TrimTail(std::vector<float>& samples) {
+    const auto last =
+        std::ranges::find_if(samples.rbegin(), samples.rend(), [](float sample) { return std::abs(sample) > SILENT; });
+    samples.erase(last.base(), samples.end());
+    if (samples.empty()) Fail("it is silent");
+}
+
+// Touches nothing but its arguments, so that it can run on any thread.
+std::vector<float> Synthesise(std::vector<SoundLayer> layers, float wantedLoudness, float tempo, bool loop) {
+    if (layers.empty() || tempo <= 0) Fail("a sound needs a layer and a tempo above 0");
+    for (SoundLayer& layer : layers) layer.Prepare(tempo);
+    std::vector<float> samples = Mix(layers, loop);
+    const float loudness = Loudness(samples);
+    const float gain = Gain(wantedLoudness - loudness);
+    if (Peak(samples) * gain > LOUDEST_PEAK) {
+        Fail("at {} dB(A) it would clip: it can be no louder than {:.1f}", wantedLoudness,
+             loudness + Decibels(LOUDEST_PEAK / Peak(samples)));
+    }
+    for (float& sample : samples) sample *= gain;
+    if (!loop) TrimTail(samples);
+    return samples;
+}
+
 } // namespace
+
+double AudioClip::SynthesisMilliseconds() { return static_cast<double>(g_synthesisNanoseconds) / 1e6; }
 
 void AudioClip::Describe(TypeBuilder<AudioClip>& type) {
     type.Field("layers", &AudioClip::m_layers)
@@ -25,40 +79,24 @@ void AudioClip::Describe(TypeBuilder<AudioClip>& type) {
         .Field("priority", &AudioClip::m_priority);
 }
 
+void AudioClip::SynthesiseAhead() {
+    g_readingAhead = true;
+    for (const std::string& path : Content::List("sounds")) {
+        try {
+            Content::ReadCopy(path);
+        } catch (const std::exception&) { // its load reports it
+        }
+    }
+    g_readingAhead = false;
+}
+
 void AudioClip::OnLoaded() {
-    if (m_layers.empty() || m_tempo <= 0) Fail("a sound needs a layer and a tempo above 0");
-    for (SoundLayer& layer : m_layers) layer.Prepare(m_tempo);
-    m_samples = Mix();
-    const float loudness = Loudness(m_samples);
-    const float gain = Gain(m_loudness - loudness);
-    if (Peak(m_samples) * gain > LOUDEST_PEAK) {
-        Fail("at {} dB(A) it would clip: it can be no louder than {:.1f}", m_loudness,
-             loudness + Decibels(LOUDEST_PEAK / Peak(m_samples)));
-    }
-    for (float& sample : m_samples) sample *= gain;
-    if (!m_loop) TrimTail();
-}
-
-std::vector<float> AudioClip::Mix() const {
-    float length = 0;
-    for (const SoundLayer& layer : m_layers) {
-        length = std::max(length, m_loop ? layer.WrittenLength() : layer.RingingLength());
-    }
-    std::vector<float> samples(std::max<std::size_t>(static_cast<std::size_t>(length * SAMPLE_RATE), 1));
-    for (const SoundLayer& layer : m_layers) {
-        const std::vector<float> rendered = layer.Render();
-        const std::size_t count = m_loop ? rendered.size() : std::min(rendered.size(), samples.size());
-        for (std::size_t i = 0; i < count; ++i) samples[i % samples.size()] += rendered[i];
-    }
-    return samples;
-}
-
-// What stays below -60 dB to the end is not heard, and stopping there is no click.
-void AudioClip::TrimTail() {
-    const auto last = std::ranges::find_if(m_samples.rbegin(), m_samples.rend(),
-                                           [](float sample) { return std::abs(sample) > SILENT; });
-    m_samples.erase(last.base(), m_samples.end());
-    if (m_samples.empty()) Fail("it is silent");
+    auto synthesis = [layers = m_layers, loudness = m_loudness, tempo = m_tempo, loop = m_loop] {
+        return Synthesise(layers, loudness, tempo, loop);
+    };
+    if (g_readingAhead) return SoundBank::Prepare(Source(), std::move(synthesis));
+    const SynthesisTimer timer;
+    m_samples = SoundBank::Take(Source(), synthesis);
 }
 
 } // namespace vx

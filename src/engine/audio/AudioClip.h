@@ -5,7 +5,8 @@
 
 namespace vx {
 
-// A sound or a piece of music: a recipe under content/sounds, synthesised when it is loaded.
+// A sound or a piece of music: a recipe under content/sounds, synthesised once in the process (see SoundBank), by its
+// first load or ahead of it.
 //
 //     { "loudness": -20, "layers": [{ "wave": "Square", "pitch": [[0, 880], [1, 220]], "seconds": 0.15 }] }
 //
@@ -16,26 +17,28 @@ namespace vx {
 class AudioClip : public Asset {
 public:
     static void Describe(TypeBuilder<AudioClip>& type);
+    // How long loads have spent, in this process, synthesising sounds or waiting for them.
+    static double SynthesisMilliseconds();
+    // Has every recipe under sounds/ synthesised on a thread of its own, for the loads to come.
+    static void SynthesiseAhead();
 
-    float Length() const { return static_cast<float>(m_samples.size()) / SAMPLE_RATE; }
+    float Length() const { return static_cast<float>(m_samples->size()) / SAMPLE_RATE; }
     bool Loops() const { return m_loop; }
     int Priority() const { return m_priority; }
     // Mono, at SAMPLE_RATE.
-    const std::vector<float>& Samples() const { return m_samples; }
+    const std::vector<float>& Samples() const { return *m_samples; }
 
 protected:
     void OnLoaded() override;
+    bool KeepsSource() const override { return true; }
 
 private:
-    std::vector<float> Mix() const;
-    void TrimTail();
-
     std::vector<SoundLayer> m_layers;
     float m_loudness = -20;
     float m_tempo = 120;
     bool m_loop = false;
     int m_priority = 0;
-    std::vector<float> m_samples;
+    std::shared_ptr<const std::vector<float>> m_samples = std::make_shared<const std::vector<float>>();
 };
 
 } // namespace vx

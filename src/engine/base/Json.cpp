@@ -73,6 +73,8 @@ double Node::Number() const {
     return m_value->get<double>();
 }
 
+std::string Node::Dump() const { return m_value->dump(); }
+
 const std::string& Node::Text() const {
     if (!IsText()) Fail("expected a text");
     return m_value->get_ref<const std::string&>();

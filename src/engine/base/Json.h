@@ -40,6 +40,8 @@ public:
     std::vector<std::pair<std::string_view, Node>> Members() const;
     std::optional<Node> Find(std::string_view key) const;
     Node operator[](std::string_view key) const;
+    // The value as compact JSON text, without its comments: alike for values that read alike.
+    std::string Dump() const;
 
     [[noreturn]] void Fail(std::string_view message) const;
 

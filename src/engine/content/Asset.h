@@ -23,11 +23,16 @@ protected:
     virtual void OnLoaded() {}
     // Everything under data/ is loaded, and the first scene has not woken yet.
     virtual void OnEnable() {}
+    // Whether it wants Source(), as one that keeps what it makes from its text for later worlds does.
+    virtual bool KeepsSource() const { return false; }
+    // Its description and those it derives from, as JSON text; set before OnLoaded, where KeepsSource() says so.
+    const std::string& Source() const { return m_source; }
 
 private:
     friend class Content;
     std::string m_path;
     std::string m_name;
+    std::string m_source;
 };
 
 // An asset of which there is exactly one per type. A service without configured fields needs no file.

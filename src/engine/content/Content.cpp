@@ -149,6 +149,9 @@ Asset& Content::CreateAsset(const Node& description, const TypeInfo* impliedType
 void Content::ReadAsset(Asset& asset, const Node& description, SceneAssets* sceneAssets) {
     ContentReader reader(&asset, nullptr, sceneAssets);
     const std::vector<Node> lineage = Lineage(description);
+    if (asset.KeepsSource()) {
+        for (const Node& ancestor : lineage) asset.m_source += ancestor.Dump();
+    }
     for (auto ancestor = lineage.rbegin(); ancestor != lineage.rend(); ++ancestor) {
         for (const auto& [name, value] : ancestor->Members()) {
             if (name != "type" && name != "base") asset.Type().ReadField(asset.Instance(), name, value, reader);
@@ -181,6 +184,18 @@ Asset& Content::LoadAsset(std::string_view path) {
     Asset& asset = content.CreateAsset(description, folder ? folder->type : nullptr, path);
     content.ReadAsset(asset, description);
     return asset;
+}
+
+std::unique_ptr<Asset> Content::ReadCopy(std::string_view path) {
+    Content& content = Self();
+    const TypeRegistry::Folder* const folder = FolderOf(*content.m_types, path);
+    const Node& description = content.Document(path);
+    SceneAssets copy;
+    Asset& asset = content.CreateAsset(description, folder ? folder->type : nullptr, "", &copy);
+    asset.m_path = path;
+    asset.m_name = NameOf(path);
+    content.ReadAsset(asset, description, &copy);
+    return std::move(copy.front());
 }
 
 Asset& Content::ParseAsset(std::string_view json) {

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/audio/Loudness.h"
+#include "engine/base/Files.h"
 #include "support/WorldTest.h"
 
 namespace vx {
@@ -202,6 +203,39 @@ TEST_F(SoundLibrary, NoClipIsSilentOrClips) {
         EXPECT_LT(std::abs(samples.front()), 0.01f) << path;
         EXPECT_LT(std::abs(samples.back()), 0.01f) << path;
     }
+}
+
+// A recipe is synthesised once in a process: a later world that loads the same text shares its samples, even where the
+// file lies in another folder, and a file that says otherwise gets its own. A recipe that fails does so at every load,
+// also after it was asked for ahead.
+TEST_F(SoundLibrary, EachRecipeIsSynthesisedOncePerProcess) {
+    constexpr std::string_view TONE = R"({"loudness": -14, "layers": [{"pitch": 311, "seconds": 0.4}]})";
+    constexpr std::string_view CLIPPING = R"({"loudness": 6, "layers": [{"wave": "Square", "seconds": 0.2}]})";
+    RegisterAudioTypes(types);
+    AddFile("sounds/Tone.json", TONE);
+    AddFile("sounds/Clipping.json", CLIPPING);
+    Open();
+    AudioClip::SynthesiseAhead();
+    const std::vector<float>& samples = Content::Load<AudioClip>("sounds/Tone").Samples();
+    EXPECT_THROW(Content::Load<AudioClip>("sounds/Clipping"), DataError);
+
+    TemporaryFolder otherContent;
+    otherContent.Write("layers.json", ReadFile(content.Path() / "layers.json"));
+    otherContent.Write("sounds/Tone.json", TONE);
+    otherContent.Write("sounds/Clipping.json", CLIPPING);
+    otherContent.Write("sounds/Higher.json", R"({"loudness": -14, "layers": [{"pitch": 622, "seconds": 0.4}]})");
+    {
+        TypeRegistry otherTypes;
+        RegisterAudioTypes(otherTypes);
+        World other;
+        Content::Open(otherContent.Path(), otherTypes);
+        const double synthesisBefore = AudioClip::SynthesisMilliseconds();
+        EXPECT_EQ(&Content::Load<AudioClip>("sounds/Tone").Samples(), &samples);
+        EXPECT_LT(AudioClip::SynthesisMilliseconds() - synthesisBefore, 1);
+        EXPECT_NE(Content::Load<AudioClip>("sounds/Higher").Samples(), samples);
+        EXPECT_THROW(Content::Load<AudioClip>("sounds/Clipping"), DataError);
+    }
+    world.MakeCurrent();
 }
 
 } // namespace

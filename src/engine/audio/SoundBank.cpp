@@ -1,0 +1,100 @@
+#include "engine/audio/SoundBank.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+
+namespace vx {
+namespace {
+
+struct Entry {
+    std::mutex making; // held while the samples are made
+    SoundBank::Samples samples;
+};
+
+// The entries are kept for the process: there are as many as there are recipes, and each world that loads one again
+// shares its samples.
+class Bank {
+public:
+    ~Bank() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_wake.notify_all();
+        if (m_worker.joinable()) m_worker.join();
+    }
+
+    std::shared_ptr<Entry> EntryOf(const std::string& recipe) {
+        const std::lock_guard lock(m_mutex);
+        std::shared_ptr<Entry>& entry = m_entries[recipe];
+        if (!entry) entry = std::make_shared<Entry>();
+        return entry;
+    }
+
+    void Queue(std::shared_ptr<Entry> entry, SoundBank::Synthesis synthesise) {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_queue.emplace_back(std::move(entry), std::move(synthesise));
+            if (!m_worker.joinable()) m_worker = std::thread([this] { Work(); });
+        }
+        m_wake.notify_one();
+    }
+
+private:
+    void Work() {
+        std::unique_lock lock(m_mutex);
+        while (true) {
+            m_wake.wait(lock, [&] { return m_stopping || !m_queue.empty(); });
+            if (m_stopping) return;
+            auto [entry, synthesise] = std::move(m_queue.front());
+            m_queue.pop_front();
+            lock.unlock();
+            Make(*entry, synthesise);
+            lock.lock();
+        }
+    }
+
+    static void Make(Entry& entry, const SoundBank::Synthesis& synthesise) {
+        const std::lock_guard making(entry.making);
+        if (entry.samples) return;
+        try {
+            entry.samples = std::make_shared<const std::vector<float>>(synthesise());
+        } catch (const std::exception&) { // a load of it meets the same failure, and reports it
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::unordered_map<std::string, std::shared_ptr<Entry>> m_entries;
+    std::deque<std::pair<std::shared_ptr<Entry>, SoundBank::Synthesis>> m_queue;
+    bool m_stopping = false;
+    std::thread m_worker;
+};
+
+Bank& TheBank() {
+    static Bank bank;
+    return bank;
+}
+
+} // namespace
+
+SoundBank::Samples SoundBank::Take(const std::string& recipe, const Synthesis& synthesise) {
+    const std::shared_ptr<Entry> entry = TheBank().EntryOf(recipe);
+    const std::lock_guard making(entry->making);
+    if (!entry->samples) entry->samples = std::make_shared<const std::vector<float>>(synthesise());
+    return entry->samples;
+}
+
+void SoundBank::Prepare(const std::string& recipe, Synthesis synthesise) {
+    std::shared_ptr<Entry> entry = TheBank().EntryOf(recipe);
+    {
+        const std::unique_lock making(entry->making, std::try_to_lock);
+        if (!making.owns_lock() || entry->samples) return;
+    }
+    TheBank().Queue(std::move(entry), std::move(synthesise));
+}
+
+} // namespace vx
