@@ -1,5 +1,6 @@
 #include "Brawl.h"
 
+#include "engine/audio/SoundBank.h"
 #include "engine/content/Content.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/replication/Network.h"
@@ -81,6 +82,7 @@ void Brawl::Launch(std::vector<std::string> findHosts) {
     options.port = 0;
     options.findHosts = std::move(findHosts);
     game.driver = std::make_unique<Driver>(options);
+    SoundBank::WaitForThread(); // the sounds that the game synthesises ahead would share the measured frames' processor
     Content::Replace(fmt::format("scenes/{}", SCENE), Room(m_size.side));
     game.driver->Execute("veteran 0");
     Hub().Initialize();

@@ -4,6 +4,7 @@
 #include "PhysicsFloor.h"
 #include "RenderFloor.h"
 #include "Timings.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/content/Scenes.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Quality.h"
@@ -12,6 +13,8 @@
 #include "game/flow/zones/ZoneService.h"
 #include "support/ResidentMemory.h"
 
+#include <GLES3/gl3.h>
+#include <ranges>
 #include <valgrind/callgrind.h>
 
 namespace vx::bench {
@@ -65,17 +68,23 @@ void SetFloor(Json& figures, const std::string& suffix, const PhysicsFloor::Figu
         .Set(fmt::format("physics_game_contacts{}", suffix), floor.gameContacts);
 }
 
-float LongestLoad() {
-    Timings loads;
+// The longest load of a dungeon, and how much of that load went on synthesising sounds.
+void MeasureLoads(Json& figures) {
+    float longest = 0, synthesising = 0;
     for (const char* dungeon : DUNGEONS) {
         Veteran game(Display::None);
-        loads.Measure([&] {
+        const double synthesisBefore = AudioClip::SynthesisMilliseconds();
+        Timings load;
+        load.Measure([&] {
             game.driver.Execute(fmt::format("start {}", dungeon));
             if (!game.driver.StepUntil(5, [] { return GetService<ZoneService>().ActiveZone(); }))
                 Fail("{} did not start", dungeon);
         });
+        if (load.Mean() < longest) continue;
+        longest = load.Mean();
+        synthesising = static_cast<float>(AudioClip::SynthesisMilliseconds() - synthesisBefore);
     }
-    return loads.Percentile(100);
+    figures.Set("load_ms", longest).Set("load_audio_ms", synthesising);
 }
 
 // Plays each dungeon for a few seconds and quits it, ten rounds over in one game, and returns how much more memory is
@@ -136,6 +145,43 @@ void MeasureDrawing(Json& figures) {
     figures.Set("render_ms", frames.Mean()).Set("render_floor_ms", floorFrames.Mean());
 }
 
+// Times every frame of the world, from its input to the end of its drawing: the software renderer works behind the
+// calls, so the frame waits for it, as a screen would.
+class FrameClock : public Tracked {
+public:
+    FrameClock() {
+        World::On(Phase::Input).Add(this, [this] { m_start = std::chrono::steady_clock::now(); });
+        World::On(Phase::FrameEnd).Add(this, [this] {
+            glFinish();
+            m_frames.push_back(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - m_start));
+        });
+    }
+    const std::vector<std::chrono::duration<float, std::milli>>& Frames() const { return m_frames; }
+
+private:
+    std::chrono::steady_clock::time_point m_start;
+    std::vector<std::chrono::duration<float, std::milli>> m_frames;
+};
+
+// The bot plays each dungeon for 30 s of game time, and every frame is drawn, as on a phone. The first drawn frame
+// stands apart (first_frame_ms); the longest of the others is the hitch that a player feels.
+void MeasureHitches(Json& figures) {
+    constexpr std::size_t FRAMES = 30 * 60;
+    float first = 0, longest = 0;
+    for (const char* dungeon : DUNGEONS) {
+        Veteran game(Display::Offscreen);
+        game.driver.Execute(fmt::format("start {}", dungeon));
+        Renderer::Find()->SetDrawingEveryFrame(true);
+        const FrameClock clock;
+        while (clock.Frames().size() < FRAMES && Scenes::Current() == dungeon) game.driver.Execute("autoplay 0.05");
+        Renderer::Find()->SetDrawingEveryFrame(false);
+        if (clock.Frames().size() < 2) Fail("{} drew no frames", dungeon);
+        first = std::max(first, clock.Frames().front().count());
+        longest = std::max(longest, std::ranges::max(clock.Frames() | std::views::drop(1)).count());
+    }
+    figures.Set("first_frame_ms", first).Set("hitch_ms", longest);
+}
+
 // Only plays frames of the stress room, for counting instructions under callgrind started with --instr-atstart=no:
 // either those frames as they are timed, and not the loading, the fight's first seconds or the benchmark's upkeep, or
 // only the floor's steps beside them.
@@ -167,28 +213,27 @@ void MeasureFrames(Json& figures) {
 Json MeasureEverything() {
     Json figures = Json::Object();
     MeasureFrames(figures);
-    figures.Set("load_ms", LongestLoad());
+    MeasureLoads(figures);
     figures.Set("net_kb_s", KilobytesPerSecondToAGuest());
     figures.Set("rss_growth_mb", MemoryGrowth());
     // At the end of everything that runs headless: the software renderer keeps much of its own afterwards.
     figures.Set("rss_mb", ResidentMegabytes());
     MeasureDrawing(figures);
+    MeasureHitches(figures);
     return figures;
 }
 
-// Only the figures that `measure` sets.
-Json MeasureAlone(void (*measure)(Json&)) {
-    Json figures = Json::Object();
-    measure(figures);
-    return figures;
-}
+// The parts that can be measured alone, each setting only its own figures.
+const std::map<std::string_view, void (*)(Json&)> PARTS{
+    {"drawing", MeasureDrawing}, {"frames", MeasureFrames}, {"hitches", MeasureHitches}, {"loads", MeasureLoads}};
 
 } // namespace
 } // namespace vx::bench
 
-// With no arguments, measures everything; with `drawing` only the drawing, and with `frames` only the stress rooms'
-// frames beside their physics floors. `vexhollow-bench FRAMES 1|4 [floor]` plays that many frames of the stress room at
-// 1 x or 4 x, counting them or the physics floor's steps, for bench/instructions.
+// With no arguments, measures everything; with `drawing`, `frames`, `hitches` or `loads` only that part: the drawing,
+// the stress rooms' frames beside their physics floors, the frames of play in each dungeon, or the loads of the
+// dungeons. `vexhollow-bench FRAMES 1|4 [floor]` plays that many frames of the stress room at 1 x or 4 x, counting them
+// or the physics floor's steps, for bench/instructions.
 int main(int argc, char** argv) {
     using namespace vx::bench;
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
@@ -201,12 +246,14 @@ int main(int argc, char** argv) {
         });
     } else if (arguments.empty()) {
         vx::Guarded("benchmark", [] { fmt::print("{}\n", MeasureEverything().Dump(true)); });
-    } else if (arguments.size() == 1 && (arguments[0] == "drawing" || arguments[0] == "frames")) {
+    } else if (arguments.size() == 1 && PARTS.contains(arguments[0])) {
         vx::Guarded("benchmark", [&] {
-            fmt::print("{}\n", MeasureAlone(arguments[0] == "drawing" ? MeasureDrawing : MeasureFrames).Dump(true));
+            vx::Json figures = vx::Json::Object();
+            PARTS.at(arguments[0])(figures);
+            fmt::print("{}\n", figures.Dump(true));
         });
     } else {
-        fmt::print(stderr, "usage: vexhollow-bench [drawing | frames | FRAMES 1|4 [floor]]\n");
+        fmt::print(stderr, "usage: vexhollow-bench [drawing | frames | hitches | loads | FRAMES 1|4 [floor]]\n");
         return EXIT_FAILURE;
     }
     return vx::LoggedErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;

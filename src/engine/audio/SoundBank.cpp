@@ -43,6 +43,11 @@ public:
         m_wake.notify_one();
     }
 
+    void WaitUntilIdle() {
+        std::unique_lock lock(m_mutex);
+        m_idle.wait(lock, [&] { return m_queue.empty() && !m_busy; });
+    }
+
 private:
     void Work() {
         std::unique_lock lock(m_mutex);
@@ -51,9 +56,12 @@ private:
             if (m_stopping) return;
             auto [entry, synthesise] = std::move(m_queue.front());
             m_queue.pop_front();
+            m_busy = true;
             lock.unlock();
             Make(*entry, synthesise);
             lock.lock();
+            m_busy = false;
+            if (m_queue.empty()) m_idle.notify_all();
         }
     }
 
@@ -67,10 +75,10 @@ private:
     }
 
     std::mutex m_mutex;
-    std::condition_variable m_wake;
+    std::condition_variable m_wake, m_idle;
     std::unordered_map<std::string, std::shared_ptr<Entry>> m_entries;
     std::deque<std::pair<std::shared_ptr<Entry>, SoundBank::Synthesis>> m_queue;
-    bool m_stopping = false;
+    bool m_stopping = false, m_busy = false;
     std::thread m_worker;
 };
 
@@ -96,5 +104,7 @@ void SoundBank::Prepare(const std::string& recipe, Synthesis synthesise) {
     }
     TheBank().Queue(std::move(entry), std::move(synthesise));
 }
+
+void SoundBank::WaitForThread() { TheBank().WaitUntilIdle(); }
 
 } // namespace vx

@@ -21,6 +21,9 @@ public:
     // Has the thread make the samples of `recipe`, unless they are made or being made; what fails there is left for a
     // load to meet.
     static void Prepare(const std::string& recipe, Synthesis synthesise);
+    // Returns once the thread has made everything asked of it, as a measurement that must not share the processor
+    // with it needs.
+    static void WaitForThread();
 };
 
 } // namespace vx
