@@ -266,7 +266,7 @@ TEST_F(MatchHudTest, TheLargeMapKeepsClearOfThePlayerAndATapAnywhereClosesIt) {
         GameObject& map = Widget("Minimap/LargeMap");
         Tap("MapButton");
         ASSERT_TRUE(map.IsActive());
-        const Rect shown = UiRect::WorldAreaOf(*map.Find("LargeMapButton"));
+        const Rect shown = UiRect::WorldAreaOf(map);
         for (const float height : {0.0f, 2.0f}) {
             const Vec3 player = Interface().WorldToCanvasSpace(Hero().Object().Position() + UP * height);
             EXPECT_FALSE(shown.Contains(Vec2(player) + Canvas::ScreenSize() / 2.0f)) << "height " << height;
@@ -274,9 +274,42 @@ TEST_F(MatchHudTest, TheLargeMapKeepsClearOfThePlayerAndATapAnywhereClosesIt) {
         Tap("");
         EXPECT_FALSE(map.IsActive()) << "a tap beside it";
         Tap("MapButton");
-        Tap("LargeMapButton");
+        Tap("LargeMap");
         EXPECT_FALSE(map.IsActive()) << "a tap on it";
     }
+}
+
+// A look at the map must not cost a step under fire: the finger that puts it away still steers, or presses what it
+// landed on, also while another thumb steers.
+TEST_F(MatchHudTest, AFingerBesideTheLargeMapClosesItAndStillDoesWhatItCameFor) {
+    Start();
+    WalkNorthTo(14);
+    const GameObject& map = Widget("Minimap/LargeMap");
+    Tap("MapButton");
+    ASSERT_TRUE(map.IsActive());
+    Vec3 start = Hero().Object().Position();
+    Do("down 1 700 500");
+    Do("move 1 700 800");
+    StepSeconds(0.5);
+    EXPECT_FALSE(map.IsActive());
+    EXPECT_GT(Distance(Hero().Object().Position(), start), 1) << "the thumb that closed it steers";
+
+    const std::vector<std::pair<const char*, std::function<bool()>>> presses{
+        {"SpecialButton", [] { return Hero().SpecialMove()->IsInUse(); }},
+        {"PauseButton", [] { return Time::Scale() == 0 && !Dialogs().Empty(); }},
+    };
+    for (const auto& [button, happened] : presses) {
+        SCOPED_TRACE(button);
+        Tap("MapButton");
+        ASSERT_TRUE(map.IsActive());
+        start = Hero().Object().Position();
+        Do(fmt::format("tap {}", button)); // not ok when the map covers it
+        EXPECT_TRUE(StepUntil(1, happened));
+        EXPECT_FALSE(map.IsActive());
+    }
+    EXPECT_GT(Distance(Hero().Object().Position(), start), 0.1f) << "the first thumb steered all along";
+    Do("up 1");
+    EXPECT_EQ(Do("state")["errors"].Integer(), 0);
 }
 
 TEST_F(MatchHudTest, TheVirtualJoystickMeasuresFromTheMiddleOfItsPad) {
