@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
+#include "game/combat/buffs/IBuff.h"
 #include "game/combat/specials/ISpecialMove.h"
 #include "game/core/messages/MessageService.h"
 #include "game/core/ui/DialogStackService.h"
@@ -452,6 +453,14 @@ TEST_F(MatchHudTest, ThePauseDialogLeadsEverywhereAndBackAndQuittingEndsTheRun) 
     EXPECT_EQ(Result().WinningTeam, ENEMY_TEAM);
     Do("wait 10 Home");
     EXPECT_FALSE(SavedRun().SaveDataExists());
+}
+
+// Each bought buff reads with what its number counts, as its description does.
+TEST_F(MatchHudTest, TheLoadOutGivesEachBuffItsUnit) {
+    Start();
+    for (const char* buff : {"MAX_HP", "ARMOUR", "PIERCE", "FRONT_SHOT", "FRONT_SHOT"}) Hero().Buff()->Give(buff, "");
+    Tap("PauseButton");
+    for (const char* text : {"125 HP", "15%", "ON", "+2", "LV 2"}) EXPECT_TRUE(IsTextVisible(text)) << text;
 }
 
 TEST_F(MatchHudTest, AMatchThatEndsDuringThePauseClosesItsMenus) {
