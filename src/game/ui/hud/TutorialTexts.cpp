@@ -4,7 +4,9 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "game/actors/ActorController.h"
 #include "game/core/messages/MessageService.h"
+#include "game/flow/GameService.h"
 #include "game/ui/hud/WidgetMotion.h"
 
 namespace vx::game {
@@ -40,6 +42,18 @@ void FTUETextController::Update() {
     if (m_timer > 0) return;
     tween::Fade(*m_ftueText, 0, FADE_SECONDS);
     SetEnabled(false);
+}
+
+void FloorHintPlacement::Describe(TypeBuilder<FloorHintPlacement>& type) {
+    type.Field("m_ahead", &FloorHintPlacement::m_ahead);
+}
+
+void FloorHintPlacement::LateUpdate() {
+    const Ref<ActorController> hero = GetService<GameService>().LocalPlayerActor();
+    if (!hero) return;
+    const Vec3 here = Object().Position();
+    const float nearest = hero->Object().Position().z + m_ahead;
+    if (here.z < nearest) Object().SetPosition({here.x, here.y, nearest});
 }
 
 } // namespace vx::game
