@@ -7,6 +7,7 @@
 #include "game/actors/ActorController.h"
 #include "game/core/messages/MessageService.h"
 #include "game/flow/GameService.h"
+#include "game/flow/zones/ZoneController.h"
 #include "game/ui/hud/WidgetMotion.h"
 
 namespace vx::game {
@@ -28,6 +29,8 @@ void FTUE3DTextController::OnDisable() { GetService<MessageService>().Unregister
 void FTUE3DTextController::OnTransition(const Messages::UITransitionMessage& message) {
     if (message.componentName != cue::TUTORIAL_TEXT) return;
     After(POP_UP_DELAY, [this] {
+        // A player who has walked on in the meantime would find this lesson behind, under the controls.
+        if (const Ref<ZoneController> room = GetComponent<ZoneController>(); room && room->WasLeft()) return;
         m_3DText->SetActive(true);
         Swell(*m_3DText);
     });

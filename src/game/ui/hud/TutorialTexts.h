@@ -14,7 +14,7 @@ namespace Messages {
 struct UITransitionMessage;
 }
 
-// Pops up shortly after the HUD has been revealed.
+// Pops up shortly after the HUD has been revealed, unless its room has been left by then.
 class FTUE3DTextController : public Component {
 public:
     static void Describe(TypeBuilder<FTUE3DTextController>& type);
