@@ -18,7 +18,7 @@ class DialogController : public Component {
 public:
     static void Describe(TypeBuilder<DialogController>& type);
 
-    // As if the player had pressed the close button. A dialog whose close button calls Close closes itself here.
+    // As if the player had pressed the close button. A dialog whose close button is wired to Close overrides it.
     virtual void Close();
 
 private:
