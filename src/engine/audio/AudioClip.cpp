@@ -43,6 +43,13 @@ std::vector<float> Mix(const std::vector<SoundLayer>& layers, bool loop) {
     return samples;
 }
 
+// A loop plays on and on, so what counts is how loud it is on the whole; a short sound is as loud as its loudest
+// moment.
+float OwnLoudness(const std::vector<float>& samples, bool loop) {
+    const Loudness loudness = MeasureLoudness(samples);
+    return loop ? loudness.integrated : loudness.momentary;
+}
+
 // What stays below -60 dB to the end is not heard, and stopping there is no click.
 void TrimTail(std::vector<float>& samples) {
     const auto last =
@@ -56,10 +63,10 @@ std::vector<float> Synthesise(std::vector<SoundLayer> layers, float wantedLoudne
     if (layers.empty() || tempo <= 0) Fail("a sound needs a layer and a tempo above 0");
     for (SoundLayer& layer : layers) layer.Prepare(tempo);
     std::vector<float> samples = Mix(layers, loop);
-    const float loudness = Loudness(samples);
+    const float loudness = OwnLoudness(samples, loop);
     const float gain = Gain(wantedLoudness - loudness);
     if (Peak(samples) * gain > LOUDEST_PEAK) {
-        Fail("at {} dB(A) it would clip: it can be no louder than {:.1f}", wantedLoudness,
+        Fail("at {} LUFS it would clip: it can be no louder than {:.1f}", wantedLoudness,
              loudness + Decibels(LOUDEST_PEAK / Peak(samples)));
     }
     for (float& sample : samples) sample *= gain;
