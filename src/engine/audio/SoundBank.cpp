@@ -3,11 +3,15 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <pthread.h>
 #include <thread>
 #include <unordered_map>
 
 namespace vx {
 namespace {
+
+class Bank;
+Bank& TheBank();
 
 struct Entry {
     std::mutex making; // held while the samples are made
@@ -18,6 +22,12 @@ struct Entry {
 // shares its samples.
 class Bank {
 public:
+    // A process forked while the thread is at work would inherit its locks held, and no thread to let them go. So a
+    // fork waits until the thread is idle, and the child starts a thread of its own when it needs one.
+    Bank() {
+        pthread_atfork([] { TheBank().BeforeFork(); }, [] { TheBank().m_mutex.unlock(); }, [] { TheBank().InChild(); });
+    }
+
     ~Bank() {
         {
             const std::lock_guard lock(m_mutex);
@@ -46,6 +56,17 @@ public:
     void WaitUntilIdle() {
         std::unique_lock lock(m_mutex);
         m_idle.wait(lock, [&] { return m_queue.empty() && !m_busy; });
+    }
+
+    void BeforeFork() {
+        std::unique_lock lock(m_mutex);
+        m_idle.wait(lock, [&] { return m_queue.empty() && !m_busy; });
+        lock.release(); // until the fork is done
+    }
+
+    void InChild() {
+        if (m_worker.joinable()) new (&m_worker) std::thread(); // the thread is the parent's alone
+        m_mutex.unlock();
     }
 
 private:
