@@ -20,7 +20,7 @@ public:
     static void Describe(TypeBuilder<AudioClip>& type);
     // How long loads have spent, in this process, synthesising sounds or waiting for them.
     static double SynthesisMilliseconds();
-    // Has every recipe under sounds/ synthesised on a thread of its own, for the loads to come.
+    // Has every recipe under sounds/ synthesised on threads of their own, for the loads to come.
     static void SynthesiseAhead();
 
     float Length() const { return static_cast<float>(m_samples->size()) / SAMPLE_RATE; }

@@ -22,8 +22,8 @@ struct Entry {
 // shares its samples.
 class Bank {
 public:
-    // A process forked while the thread is at work would inherit its locks held, and no thread to let them go. So a
-    // fork waits until the thread is idle, and the child starts a thread of its own when it needs one.
+    // A process forked while the threads are at work would inherit their locks held, and no thread to let them go. So
+    // a fork waits until the threads are idle, and the child starts threads of its own when it needs them.
     Bank() {
         pthread_atfork([] { TheBank().BeforeFork(); }, [] { TheBank().m_mutex.unlock(); }, [] { TheBank().InChild(); });
     }
@@ -34,7 +34,7 @@ public:
             m_stopping = true;
         }
         m_wake.notify_all();
-        if (m_worker.joinable()) m_worker.join();
+        for (std::thread& worker : m_workers) worker.join();
     }
 
     std::shared_ptr<Entry> EntryOf(const std::string& recipe) {
@@ -48,28 +48,35 @@ public:
         {
             const std::lock_guard lock(m_mutex);
             m_queue.emplace_back(std::move(entry), std::move(synthesise));
-            if (!m_worker.joinable()) m_worker = std::thread([this] { Work(); });
+            if (m_workers.empty()) {
+                for (unsigned i = 0; i < WorkerCount(); ++i) m_workers.emplace_back([this] { Work(); });
+            }
         }
         m_wake.notify_one();
     }
 
     void WaitUntilIdle() {
         std::unique_lock lock(m_mutex);
-        m_idle.wait(lock, [&] { return m_queue.empty() && !m_busy; });
+        m_idle.wait(lock, [&] { return m_queue.empty() && m_busy == 0; });
     }
 
     void BeforeFork() {
         std::unique_lock lock(m_mutex);
-        m_idle.wait(lock, [&] { return m_queue.empty() && !m_busy; });
+        m_idle.wait(lock, [&] { return m_queue.empty() && m_busy == 0; });
         lock.release(); // until the fork is done
     }
 
     void InChild() {
-        if (m_worker.joinable()) new (&m_worker) std::thread(); // the thread is the parent's alone
+        // The threads are the parent's alone, and are not to be joined here.
+        for (std::thread& worker : m_workers) new (&worker) std::thread();
+        m_workers.clear();
         m_mutex.unlock();
     }
 
 private:
+    // A few, so that a game that is started at once finds its sounds made; one core stays with the game.
+    static unsigned WorkerCount() { return std::clamp(std::thread::hardware_concurrency(), 2u, 4u) - 1; }
+
     void Work() {
         std::unique_lock lock(m_mutex);
         while (true) {
@@ -77,12 +84,12 @@ private:
             if (m_stopping) return;
             auto [entry, synthesise] = std::move(m_queue.front());
             m_queue.pop_front();
-            m_busy = true;
+            ++m_busy;
             lock.unlock();
             Make(*entry, synthesise);
             lock.lock();
-            m_busy = false;
-            if (m_queue.empty()) m_idle.notify_all();
+            --m_busy;
+            if (m_queue.empty() && m_busy == 0) m_idle.notify_all();
         }
     }
 
@@ -99,8 +106,9 @@ private:
     std::condition_variable m_wake, m_idle;
     std::unordered_map<std::string, std::shared_ptr<Entry>> m_entries;
     std::deque<std::pair<std::shared_ptr<Entry>, SoundBank::Synthesis>> m_queue;
-    bool m_stopping = false, m_busy = false;
-    std::thread m_worker;
+    bool m_stopping = false;
+    int m_busy = 0; // threads at work
+    std::vector<std::thread> m_workers;
 };
 
 Bank& TheBank() {
