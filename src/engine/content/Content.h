@@ -29,7 +29,8 @@ public:
 
     template <class T> static T& Load(std::string_view path) { return dynamic_cast<T&>(LoadAsset(path)); }
     static Asset& LoadAsset(std::string_view path);
-    // A copy of its own of the asset of a file, read afresh, that nothing else refers to.
+    // A copy of its own of the asset of a file, read afresh, that nothing else refers to. What it writes in place does
+    // not come with it.
     static std::unique_ptr<Asset> ReadCopy(std::string_view path);
     static GameObject& LoadTemplate(std::string_view path);
     // Template names are unique, so the file's name alone finds one. Empty when there is none.
