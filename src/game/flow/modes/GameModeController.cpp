@@ -99,6 +99,7 @@ void GameModeController::Attached() {
     m_match->MatchEnded.Add(this, &GameModeController::OnMatchEnded);
     m_rewards.emplace(*m_player, m_enemyLootDropData, m_ftueLootItemDropKey);
     m_shopGameModeFeature->AttachGameMode(*m_match, *this, configuration, spawnZone);
+    m_zoneService->ActiveZoneChanged.Add(this, [this] { StartRoutine(SaveTheNewZone()); });
     RevealGame();
 }
 
@@ -156,6 +157,14 @@ void GameModeController::DestroyHud() {
     if (m_hud) m_gameService->DestroyGameObject(std::exchange(m_hud, {})->HudObject());
 }
 
+// Saved at the deaths alone, a run that the game is closed or killed in loses every room since, and the energy paid
+// for it. So the run is saved as each zone becomes active, once all that answers the change has, and a game that
+// stops in the middle of a run offers it again from the zone it was in.
+Routine GameModeController::SaveTheNewZone() {
+    co_await EndOfFrame();
+    if (!m_terminated && !m_match->HasEnded()) GetService<MessageService>().BroadcastMessage<Messages::SaveMatchData>();
+}
+
 // Ending.
 
 void GameModeController::OnMatchEnded(IMatch&, int winningTeam) {
@@ -204,6 +213,7 @@ void GameModeController::Terminate() {
     m_lineUp.reset();
     m_doors.reset();
     m_match->MatchEnded.RemoveAll(this);
+    m_zoneService->ActiveZoneChanged.RemoveAll(this);
     m_zoneFeature.DetachGameMode(*m_match, *this);
     if (m_playerActor) {
         m_gameService->DestroyGameObject(m_playerActor->Object(),
