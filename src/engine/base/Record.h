@@ -40,7 +40,10 @@ template <class T> std::optional<std::string> ReadRecord(std::string_view text, 
         const Node node = Node::Parse(text, "record");
         T read = record;
         const auto known = [&](const auto& member) { return bool(TypeOf<T>().FindField(&read, member.first)); };
-        if (std::ranges::none_of(node.Members(), known)) return "it holds no field of a " + TypeOf<T>().name;
+        bool declaresAny = false;
+        TypeOf<T>().ForEachField(&read, [&](const Field&, void*) { declaresAny = true; });
+        if (declaresAny && std::ranges::none_of(node.Members(), known))
+            return "it holds no field of a " + TypeOf<T>().name;
         detail::RecordReader strict;
         Codec<T>::Read(read, node, strict);
         record = std::move(read);

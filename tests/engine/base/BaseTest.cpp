@@ -240,6 +240,11 @@ TEST(Record, ARecordReadsWholeOrNotAtAll) {
         EXPECT_NE(ReadRecord(refused, dog), std::nullopt) << refused;
         EXPECT_EQ(ToJson(dog), R"({"name":"Fido","mood":0,"weight":0.1,"age":5000,"pups":[{"name":"Rex","mood":1}]})");
     }
+    // A record of no fields is written as {}.
+    struct Blank {
+        static void Describe(TypeBuilder<Blank>&) {}
+    } blank;
+    EXPECT_EQ(ReadRecord(ToJson(blank), blank), std::nullopt);
 }
 
 TEST(Files, AFailedWriteLeavesTheOldFileWhole) {
