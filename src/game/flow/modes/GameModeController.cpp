@@ -99,7 +99,11 @@ void GameModeController::Attached() {
     m_match->MatchEnded.Add(this, &GameModeController::OnMatchEnded);
     m_rewards.emplace(*m_player, m_enemyLootDropData, m_ftueLootItemDropKey);
     m_shopGameModeFeature->AttachGameMode(*m_match, *this, configuration, spawnZone);
-    m_zoneService->ActiveZoneChanged.Add(this, [this] { StartRoutine(SaveTheNewZone()); });
+    // Where the run starts it holds nothing yet, and a start that is cancelled while the screen is covered leaves no
+    // run to offer.
+    m_zoneService->ActiveZoneChanged.Add(this, [this](ZoneController& zone) {
+        if (&zone != m_zoneService->SpawnZone().Get()) StartRoutine(SaveTheNewZone());
+    });
     RevealGame();
 }
 
