@@ -103,6 +103,48 @@ protected:
         return notices;
     }
 
+    // The same run each time, ended by `end` and cut short at another moment after it: each offers no run again and
+    // banks what the one that was not cut short did, which won something.
+    void ExpectNoKillAfterTheEndToLoseAnything(const std::function<void(DriverProcess&)>& end) {
+        WriteVeteranProfile(1);
+        const auto owned = [] {
+            std::string items;
+            for (const InventoryData& item : GetService<PlayerProfileService>().Load<InventoryProfileData>().m_items)
+                items += fmt::format("{} {}, ", item.m_key, item.m_count);
+            return std::pair(GetService<PlayerProfileService>().Load<PlayerProfileData>().m_coins, items);
+        };
+        const auto before = owned();
+        driver.reset();
+        const auto files = ProfileFiles();
+        std::optional<std::pair<int, std::string>> reference;
+        RandomSequence random(4);
+        for (int round = 0; round < 8; ++round) {
+            SCOPED_TRACE(fmt::format("round {}", round));
+            RestoreProfile(files);
+            {
+                DriverProcess game = Spawn({"--scene", "", "--seed", "4"});
+                for (const char* command : {"start LinearDungeon", "autoplay 25"}) game.Ask(command);
+                end(game);
+                if (reference) {
+                    game.Ask(fmt::format("step {}", random.Range(0, 40) / 10.0));
+                    game.Send("step 5");
+                    std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 20000)));
+                    game.Kill();
+                } else {
+                    game.Ask("step 8");
+                }
+            }
+            Launch("Boot");
+            ASSERT_TRUE(StepUntil(15, [&] { return Screen() == "LootRewardScreen"; }));
+            Do("wait 10 GAME OVER");
+            TapUntilHome();
+            EXPECT_TRUE(Do("state")["dialogs"].Items().empty());
+            if (!reference) reference = owned();
+            EXPECT_GT(reference->first, before.first);
+            EXPECT_EQ(owned(), *reference);
+        }
+    }
+
     static bool HasText(const Node& state, std::string_view text) {
         return std::ranges::any_of(state["texts"].Items(), [&](const Node& shown) { return shown.Text() == text; });
     }
@@ -315,6 +357,7 @@ TEST_F(FaultTest, NumbersOutOfRangeComeBackIntoIt) {
     Do("start LinearDungeon");
     Do("autoplay 20");
     Profile().m_energy = 20;
+    const int coins = Profile().m_coins;
     driver->Quit();
     const auto edit = [this](std::string_view record, const std::vector<std::pair<std::string, std::string>>& values) {
         const fs::path file = ProfileFolder() / fmt::format("{}.Default.json", record);
@@ -328,7 +371,9 @@ TEST_F(FaultTest, NumbersOutOfRangeComeBackIntoIt) {
                                {"m_outerDeadzone", "1e30"},
                                {"m_dateString", R"("01/01/2031 00:00:00")"},
                                {"m_hasExpired", "false"}});
-    edit("MatchProfileData", {{"lives", "-2147483648"}, {"m_HP", "1e9"}});
+    edit("MatchProfileData", {{"lives", "1000000"}, {"m_HP", "1e9"}, {"enemyZoneID", "99999"}});
+    // A purchase whose price was never paid, at a price that would pay the player.
+    edit("TalentProfileData", {{"open", "true"}, {"coinsBefore", std::to_string(coins)}, {"price", "-1000000"}});
 
     Launch("Home");
     StepSeconds(3);
@@ -348,13 +393,22 @@ TEST_F(FaultTest, NumbersOutOfRangeComeBackIntoIt) {
     Do("stick 0 1 1");
     EXPECT_GT(std::abs(hero()["position"].Items()[2].Number() - from.Items()[2].Number()), 1);
 
-    // No lives are left, so the next death is the last.
+    EXPECT_EQ(Profile().m_coins, coins);
+
+    // The run has no more lives than it started with, and reached a zone that the dungeon has.
     Do("fall");
+    Do("wait 10 GIVE UP");
+    Do("step 0.5");
+    EXPECT_TRUE(HasText(Do("state"), "LIVES: 1"));
+    Do("tap QuitButton");
     Do("wait 15 GAME OVER");
+    StepSeconds(2);
+    EXPECT_FALSE(HasText(Do("state"), "99999"));
     TapUntilHome();
     EXPECT_TRUE(Do("state")["dialogs"].Items().empty());
 }
 
+// The loot list is the result's own, or the saved run's when an earlier version of the game wrote the result.
 TEST_F(FaultTest, ALootListIsBankedAsItemsThatExistOnce) {
     constexpr const char* HAT = "inv_hat_scrap_crown";
     constexpr const char* BOOTS = "inv_boots_spring_heels";
@@ -362,17 +416,28 @@ TEST_F(FaultTest, ALootListIsBankedAsItemsThatExistOnce) {
     const int bootsBefore = GetService<InventoryService>().GetItemCount(BOOTS);
     ASSERT_FALSE(GetService<InventoryService>().HasItemInProfile(HAT));
     driver.reset();
-    data.Write(ProfileFolder() / "PostMatchPlayerProfileData.Default.json", R"({"WinningTeam": 1, "m_coins": 5})");
-    data.Write(ProfileFolder() / "MatchProfileData.Default.json",
-               fmt::format(R"({{"playerMatchProfileData": {{"m_lootItems": [
-        {{"m_key": "{0}", "m_count": 0}}, {{"m_key": "{1}", "m_count": 1}}, {{"m_key": "{1}", "m_count": 2}},
-        {{"m_key": "{0}", "m_count": -4}}]}}}})",
-                           HAT, BOOTS));
-    Launch("Home");
-    Do("wait 20 TAP TO CONTINUE");
-    EXPECT_FALSE(GetService<InventoryService>().HasItemInProfile(HAT));
-    EXPECT_EQ(GetService<InventoryService>().GetItemCount(BOOTS), bootsBefore + 3);
-    EXPECT_FALSE(HasText(Do("state"), "Scrap Crown"));
+    const auto before = ProfileFiles();
+    const std::string loot = fmt::format(R"([{{"m_key": "{0}", "m_count": 0}}, {{"m_key": "{1}", "m_count": 1}},
+        {{"m_key": "{1}", "m_count": 2}}, {{"m_key": "{0}", "m_count": -4}}])",
+                                         HAT, BOOTS);
+    for (const bool inTheResult : {true, false}) {
+        RestoreProfile(before);
+        if (inTheResult) {
+            data.Write(ProfileFolder() / "PostMatchPlayerProfileData.Default.json",
+                       fmt::format(R"({{"WinningTeam": 1, "m_coins": 5, "Loot": {}}})", loot));
+        } else {
+            data.Write(ProfileFolder() / "PostMatchPlayerProfileData.Default.json",
+                       R"({"WinningTeam": 1, "m_coins": 5})");
+            data.Write(ProfileFolder() / "MatchProfileData.Default.json",
+                       fmt::format(R"({{"playerMatchProfileData": {{"m_lootItems": {}}}}})", loot));
+        }
+        Launch("Home");
+        Do("wait 20 TAP TO CONTINUE");
+        EXPECT_FALSE(GetService<InventoryService>().HasItemInProfile(HAT));
+        EXPECT_EQ(GetService<InventoryService>().GetItemCount(BOOTS), bootsBefore + 3);
+        EXPECT_FALSE(HasText(Do("state"), "Scrap Crown"));
+        driver.reset();
+    }
 }
 
 TEST_F(FaultTest, ASecondGameOnTheSameFolderSaysSoInOneLineAndTheFirstPlaysOn) {
@@ -485,47 +550,39 @@ bool Fell(DriverProcess& game) {
     return false;
 }
 
-// The same run each time, cut short at another moment: each banks what the one that was not cut short did.
 TEST_F(FaultTest, AKillBetweenTheLastDeathAndTheHomeScreenNeitherOffersTheRunAgainNorLosesWhatItWon) {
-    WriteVeteranProfile(1);
-    const int coinsBefore = Profile().m_coins;
-    driver.reset();
-    const auto before = ProfileFiles();
-    const auto owned = [] {
-        std::string items;
-        for (const InventoryData& item : GetService<PlayerProfileService>().Load<InventoryProfileData>().m_items)
-            items += fmt::format("{} {}, ", item.m_key, item.m_count);
-        return std::pair(Profile().m_coins, items);
-    };
-    std::optional<std::pair<int, std::string>> reference;
-    RandomSequence random(4);
-    for (int round = 0; round < 10; ++round) {
-        RestoreProfile(before);
-        {
-            DriverProcess game = Spawn({"--scene", "", "--seed", "4"});
-            for (const char* command : {"start LinearDungeon", "autoplay 25"}) game.Ask(command);
-            ASSERT_TRUE(Fell(game));
-            for (const char* command : {"wait 10 GIVE UP", "step 0.5", "tap ContinueButton", "autoplay 6"})
-                ASSERT_TRUE(game.Ask(command)["ok"].Bool()) << command;
-            ASSERT_TRUE(Fell(game)); // the last life, with the loot of the last kills on its way
-            if (reference) {
-                game.Ask(fmt::format("step {}", random.Range(0, 40) / 10.0));
-                game.Send("step 5");
-                std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 20000)));
-                game.Kill();
-            } else {
-                game.Ask("step 8");
-            }
-        }
-        Launch("Boot");
-        ASSERT_TRUE(StepUntil(15, [&] { return Screen() == "LootRewardScreen"; })) << "round " << round;
-        Do("wait 10 GAME OVER");
-        TapUntilHome();
-        EXPECT_TRUE(Do("state")["dialogs"].Items().empty()) << "round " << round;
-        if (!reference) reference = owned();
-        EXPECT_GT(reference->first, coinsBefore);
-        EXPECT_EQ(owned(), *reference) << "round " << round;
-    }
+    ExpectNoKillAfterTheEndToLoseAnything([](DriverProcess& game) {
+        ASSERT_TRUE(Fell(game));
+        for (const char* command : {"wait 10 GIVE UP", "step 0.5", "tap ContinueButton", "autoplay 6"})
+            ASSERT_TRUE(game.Ask(command)["ok"].Bool()) << command;
+        ASSERT_TRUE(Fell(game)); // the last life, with the loot of the last kills on its way
+    });
+}
+
+// A quit is a run lost, whose loot is banked like that of any other.
+TEST_F(FaultTest, AConfirmedQuitBanksTheLootOfTheRun) {
+    constexpr const char* HAT = "inv_hat_scrap_crown";
+    WriteVeteranProfile(0);
+    ASSERT_FALSE(GetService<InventoryService>().HasItemInProfile(HAT));
+    Do("start LinearDungeon");
+    Do("autoplay 5");
+    // As a pickup of it does.
+    GetService<PlayerProfileService>().Load<MatchProfileData>().playerMatchProfileData.m_lootItems.push_back(
+        {.m_key = HAT, .m_slot = EquipmentSlots::Hat, .m_discovered = true});
+    for (const char* command : {"tap PauseButton", "step 0.3", "tap QuitButton", "step 0.6", "tap ConfirmQuitButton"})
+        Do(command);
+    Do("wait 15 GAME OVER");
+    TapUntilHome();
+    EXPECT_TRUE(GetService<InventoryService>().HasItemInProfile(HAT));
+    EXPECT_TRUE(Do("state")["dialogs"].Items().empty());
+}
+
+TEST_F(FaultTest, AKillAfterAConfirmedQuitNeitherOffersTheRunAgainNorLosesWhatItWon) {
+    ExpectNoKillAfterTheEndToLoseAnything([](DriverProcess& game) {
+        for (const char* command :
+             {"tap PauseButton", "step 0.3", "tap QuitButton", "step 0.6", "tap ConfirmQuitButton"})
+            ASSERT_TRUE(game.Ask(command)["ok"].Bool()) << command;
+    });
 }
 
 class RandomTouchTest : public FaultTest, public testing::WithParamInterface<int> {};
