@@ -13,6 +13,7 @@
 #include "game/ui/actorhud/FloatingText.h"
 #include "game/ui/actorhud/HealthBars.h"
 #include "game/ui/controls/VirtualJoystick.h"
+#include "game/ui/hud/CoinCounters.h"
 #include "game/ui/hud/DynamicMessageController.h"
 #include "game/ui/hud/WidgetMotion.h"
 #include "support/CoopTest.h"
@@ -165,6 +166,15 @@ TEST_F(MatchHudTest, TheSpecialButtonRadarAndHealthBarFollowARespawn) {
     StepSeconds(0.2);
     const UiRect& radar = *Widget("Radar").GetComponent<UiRect>();
     EXPECT_NEAR(radar.Object().Child(0).GetComponent<UiRect>()->AnchoredPosition().y, radar.Size().y / 4, 1);
+}
+
+// No merchant comes in the tutorial, so its HUD leaves out the merchant's bar, which would fill and call it.
+TEST_F(MatchHudTest, TheTutorialsHudHasNoMerchantBar) {
+    Launch();
+    Game().StartGame({.sceneName = std::string(GameService::FTUE_SCENE)}, true);
+    AwaitMatch();
+    EXPECT_TRUE(Interface().HudParent().GetComponentInChildren<InGameCoinsHolder>(Search::IncludeInactive));
+    EXPECT_FALSE(Interface().HudParent().GetComponentInChildren<ShopKillBar>(Search::IncludeInactive));
 }
 
 TEST_F(MatchHudTest, TheTutorialHoldsThePlayerUntilTheSpecialIsUsed) {

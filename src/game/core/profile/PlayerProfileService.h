@@ -62,7 +62,9 @@ public:
     // time it happens in a game, however many files it concerns.
     std::optional<std::string> TakeNotice();
 
-    // The profile reset.
+    // The profile reset. The static form is for callers that hold no store: the game's own forgets its records too,
+    // as after a reset they are no longer the profile's.
+    static void DeleteDirectoryStatic() { GetService<PlayerProfileService>().DeleteDirectory(); }
     void DeleteDirectory();
     void DeleteBaseDirectory();
 
