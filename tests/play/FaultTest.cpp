@@ -266,7 +266,7 @@ TEST_F(FaultTest, WithAFileInPlaceOfTheProfileFolderThePlayerIsToldOnceAndPlaysO
     DriverProcess game = Spawn({});
     const std::vector<std::string> notices = NoticesOver(game, 12);
     ASSERT_EQ(notices.size(), 1) << testing::PrintToString(notices);
-    EXPECT_THAT(notices[0], testing::HasSubstr("cannot be saved: no folder"));
+    EXPECT_THAT(notices[0], testing::HasSubstr("cannot be saved: folder blocked"));
     // A player the game does not know starts with the tutorial, and plays it.
     ASSERT_TRUE(game.Ask("wait 20 TEST_FTUE_Dungeon")["ok"].Bool());
     game.Ask("autoplay 20");

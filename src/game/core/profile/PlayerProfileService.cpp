@@ -98,8 +98,9 @@ void PlayerProfileService::WriteFailed(const std::error_code& reason) {
     case EROFS: m_whyNotSaved = "read-only disk"; break;
     case EACCES:
     case EPERM: m_whyNotSaved = "no permission"; break;
-    case ENOENT:
-    case ENOTDIR: m_whyNotSaved = "no folder"; break;
+    case ENOENT: m_whyNotSaved = "no folder"; break;
+    case ENOTDIR:
+    case EISDIR: m_whyNotSaved = "folder blocked"; break;
     default: m_whyNotSaved = reason.message();
     }
 }
