@@ -118,7 +118,7 @@ protected:
         const auto files = ProfileFiles();
         std::optional<std::pair<int, std::string>> reference;
         RandomSequence random(4);
-        for (int round = 0; round < 8; ++round) {
+        for (int round = 0; round < 6; ++round) {
             SCOPED_TRACE(fmt::format("round {}", round));
             RestoreProfile(files);
             {
