@@ -224,8 +224,7 @@ void GameService::PauseGame() { SetPaused(true); }
 void GameService::UnpauseGame() { SetPaused(false); }
 
 void GameService::PlayGameBGMMusic() {
-    if (const auto& music = m_dungeonMusic ? m_dungeonMusic : m_soundClip)
-        GetService<AudioService>().PlayBGM(music, MUSIC_VOLUME);
+    if (m_soundClip) GetService<AudioService>().PlayBGM(m_soundClip, MUSIC_VOLUME);
 }
 
 void GameService::StopGameBGM() { GetService<AudioService>().StopBGM(); }

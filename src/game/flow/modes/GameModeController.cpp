@@ -1,6 +1,5 @@
 #include "game/flow/modes/GameModeController.h"
 
-#include "engine/audio/AudioClip.h"
 #include "engine/base/Describe.h"
 #include "engine/content/Scenes.h"
 #include "engine/replication/Network.h"
@@ -47,8 +46,7 @@ void GameModeController::Describe(TypeBuilder<GameModeController>& type) {
         .Field("m_shopGameModeFeature", &GameModeController::m_shopGameModeFeature)
         .Field("m_enemyLootDropData", &GameModeController::m_enemyLootDropData)
         .Field("m_matchXPData", &GameModeController::m_matchXPData)
-        .Field("m_ftueLootItemDropKey", &GameModeController::m_ftueLootItemDropKey)
-        .Field("m_music", &GameModeController::m_music);
+        .Field("m_ftueLootItemDropKey", &GameModeController::m_ftueLootItemDropKey);
 }
 
 void GameModeController::OnEnable() {
@@ -65,7 +63,6 @@ void GameModeController::OnEnable() {
 void GameModeController::Attached() {
     // The sides of the last match are forgotten before this one's actors are filed under theirs.
     SetUpTeams();
-    m_gameService->SetDungeonMusic(m_music);
     m_gameService->PlayGameBGMMusic();
     // Whatever is made from here on finds the match and the camera rig through the services.
     m_gameService->SetMatch(m_match);
