@@ -1,6 +1,5 @@
 #include "game/flow/features/SaveGameModeFeature.h"
 
-#include "engine/platform/Device.h"
 #include "engine/scene/Random.h"
 #include "game/actors/ActorController.h"
 #include "game/combat/buffs/IBuff.h"
@@ -53,10 +52,7 @@ SaveGameModeFeature::SaveGameModeFeature(IMatchPlayer& player) : m_player(player
         m_enemyZoneID = run.enemyZoneID;
         for (const BuffData& buff : run.playerMatchProfileData.m_buffItems) player.BuffData[buff.key] = buff.level;
     } else {
-        // A development build can pin the seed in its settings.
-        const int pinned =
-            Device::Current().isDevelopmentBuild ? m_profileService->Load<PlayerProfileData>().m_dungeonSeed : 0;
-        m_seed = pinned > 0 ? pinned : Random::Range(0, std::numeric_limits<int>::max());
+        m_seed = Random::Range(0, std::numeric_limits<int>::max());
     }
     Random::Seed(m_seed);
 }
