@@ -3,7 +3,6 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Describe.h"
 #include "engine/ui/Text.h"
-#include "game/core/feedback/HapticService.h"
 #include "game/core/messages/MessageService.h"
 #include "game/core/services/EditorService.h"
 #include "game/core/ui/DialogStackService.h"
@@ -75,7 +74,6 @@ void PlayGameButtonController::Pay(GameModeDefinition& dungeon) {
     // Another tab would take this button away, and the paid run with it.
     GetService<BarsService>().SetLocked(true);
     PlaySound(m_startAdventureAudioClip);
-    GetService<HapticService>().TriggerHaptic(HapticType::MediumImpact);
     Announce(PLAY_STARTED);
 }
 
