@@ -34,6 +34,8 @@ void PlayGameButtonController::OnButtonPress() {
     if (m_paidFor) return;
     const auto dungeon = SelectedDungeon();
     if (!dungeon) return ShowPopup("Coming Soon!", "New Dungeons coming soon!");
+    // The carousel shows every dungeon and the tiles only check their own taps, so the level is checked here too:
+    // otherwise a locked dungeon could be played by swiping to it.
     if (!IsUnlocked(*dungeon)) return ShowUnlockCriteriaDialog(*dungeon);
 
     if (!IsSolo()) {
