@@ -82,8 +82,8 @@ void GameService::RefreshEnergy() {
 void GameService::StartGame(const GameConfiguration& configuration, bool startNetworking) {
     m_isQuitting = false;
     m_configuration = configuration;
-    GetService<NetworkService>().SetScene(configuration.sceneName);
-    if (startNetworking) StartNetworking(configuration.matchMode);
+    GetService<NetworkService>().SetScene(configuration.SceneName());
+    if (startNetworking) StartNetworking(configuration.MatchMode());
 }
 
 void GameService::StartNetworking(MatchMode mode) {
@@ -117,7 +117,7 @@ Ref<GameModeDefinition> GameService::DefinitionWithKey(std::string_view key) con
 
 Ref<GameModeDefinition> GameService::DefinitionOfScene(std::string_view sceneName) const {
     for (const auto& definition : m_configurationData) {
-        if (definition->DefaultConfiguration().sceneName == sceneName) return definition;
+        if (definition->DefaultConfiguration().SceneName() == sceneName) return definition;
     }
     return {};
 }

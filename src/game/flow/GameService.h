@@ -51,7 +51,7 @@ public:
     bool IsQuitting() const { return m_isQuitting; }
     // Of the current or the last game.
     GameConfiguration& Configuration() { return m_configuration; }
-    bool IsTutorial() const { return m_configuration.sceneName == FTUE_SCENE; }
+    bool IsTutorial() const { return m_configuration.SceneName() == FTUE_SCENE; }
     const Ref<IMatch>& Match() const { return m_match; }
     void SetMatch(Ref<IMatch> match) { m_match = std::move(match); }
     // Empty outside a match, and while the player is dead.

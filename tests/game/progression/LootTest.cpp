@@ -115,7 +115,7 @@ TEST_F(LootTest, TheMerchantBarIsRightAfterARestoreAndAtExactlyTheThreshold) {
 }
 
 TEST_F(LootTest, AKillDoesNotBringTheMerchantBarIntoTheTutorial) {
-    GetService<GameService>().Configuration().sceneName = GameService::FTUE_SCENE;
+    GetService<GameService>().Configuration().SetSceneName(std::string(GameService::FTUE_SCENE));
     player.MatchXPData = dynamic_cast<XPData&>(Content::ParseAsset(R"({"type": "XPData", "m_XPLevels": [10]})"));
     GameObject& bar =
         Instantiate(*Content::FindTemplate("ShopKillBar"), &GetService<UserInterfaceService>().HudParent());

@@ -176,7 +176,7 @@ TEST_F(MatchHudTest, TheTutorialHoldsThePlayerUntilTheSpecialIsUsed) {
         ] }} }} }}] }})",
                                                                                     Game().FtueSpecialMoveIndex()));
     Game().Initialize();
-    Game().StartGame({.sceneName = std::string(GameService::FTUE_SCENE)}, true);
+    Game().StartGame(GameConfiguration(std::string(GameService::FTUE_SCENE)), true);
     AwaitMatch();
     StepSeconds(2.5);
     EXPECT_FALSE(Widget("SpecialButton").IsActive());
