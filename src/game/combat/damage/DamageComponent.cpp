@@ -2,7 +2,6 @@
 
 #include "engine/base/Describe.h"
 #include "engine/scene/Random.h"
-#include "engine/scene/Time.h"
 #include "game/combat/GoodNews.h"
 #include "game/network/ReplicatedEventListener.h"
 
