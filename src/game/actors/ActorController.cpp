@@ -118,7 +118,7 @@ void ActorController::TakeIdentity(const InstantiateActorProtocolToken& token) {
     m_teamIndex = token.teamIndex;
     m_name = token.name.empty() ? m_actorName : token.name;
     if (token.playerEntity) m_player = token.playerEntity->GetComponent<IMatchPlayer>();
-    SetLayerRecursively(Object(), std::clamp(token.layer, 0, Layers::COUNT - 1));
+    GameObjectExtensions::SetLayerRecursively(Object(), std::clamp(token.layer, 0, Layers::COUNT - 1));
     if (m_radialIndicator) {
         m_radialIndicator->SetVisible(true);
         m_radialIndicator->SetColor(token.radialIndicatorColor);

@@ -47,8 +47,7 @@ void ListPopupController::Describe(TypeBuilder<ListPopupController>& type) {
     type.Base<DialogController>()
         .Field("m_backgroundHolder", &ListPopupController::m_backgroundHolder)
         .Field("m_contentTransform", &ListPopupController::m_contentTransform)
-        .Field("m_rowPrefab", &ListPopupController::m_rowPrefab)
-        .Method("OnClose", &ListPopupController::OnClose);
+        .Field("m_rowPrefab", &ListPopupController::m_rowPrefab);
 }
 
 void ListPopupController::OnEnable() {
@@ -57,7 +56,7 @@ void ListPopupController::OnEnable() {
     OpenWhilePaused(*m_backgroundHolder);
 }
 
-void ListPopupController::OnClose() { GetService<DialogStackService>().Pop(); }
+void ListPopupController::Close() { GetService<DialogStackService>().Pop(); }
 
 void ListPopupController::Add(std::string name, std::string value, Ref<Sprite> icon) {
     const GameObject& row = AddRow(*m_contentTransform, *m_rowPrefab);
