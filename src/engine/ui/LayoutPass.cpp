@@ -59,7 +59,7 @@ void LayoutPass::Visit(GameObject& object, const Rect& frame) {
         m_resized |= group->Arrange(area);
         group->m_arrangedBy = group->CurrentSettings();
     }
-    if (rect) rect->m_laidOutWith = rect->CurrentInputs();
+    if (rect) rect->KeepInputs();
     for (int i = 0; i < object.ChildCount(); ++i) {
         GameObject& child = object.Child(i);
         if (!child.IsActiveSelf() && m_search == Search::Active) continue;
@@ -79,9 +79,9 @@ void LayoutWatch::LayOutChanges() {
 
 void LayoutWatch::FindChanges() {
     for (UiRect* rect : m_rects) {
-        if (rect->CurrentInputs() != rect->m_laidOutWith) {
+        if (rect->InputsChanged()) {
             Mark(rect->Object());
-            if (GameObject* const before = rect->m_laidOutWith.parent) Mark(*before);
+            if (GameObject* const before = rect->m_laidOutIn) Mark(*before);
         } else if (rect->IsOffItsPlace()) {
             m_moved.push_back(rect);
         }

@@ -94,10 +94,17 @@ Vec2 UiRect::AnchoredPosition() const {
     return WasMoved() ? Vec2(Object().LocalPosition()) - OriginIn(Frame()) : m_position;
 }
 
+// Against the frame it was last laid out in, unless its own inputs changed since: finding the frame again climbs to
+// the root. Should a change above have moved that frame this frame, the frame's layout places it anew, as it does every
+// rectangle there.
 void UiRect::SetAnchoredPosition(Vec2 position) {
     m_position = position;
     m_placedAt = Object().LocalPosition();
-    Place(Frame());
+    if (m_placed && !InputsChanged()) {
+        PlaceAt(m_origin);
+    } else {
+        Place(Frame());
+    }
 }
 
 void UiRect::SetAnchors(Vec2 min, Vec2 max) {
@@ -130,14 +137,18 @@ void UiRect::OnDisable() {
     if (const Ref<GameObject> parent = Object().Parent()) World::Get<LayoutWatch>().Mark(*parent);
 }
 
-UiRect::Inputs UiRect::CurrentInputs() const {
-    return {.anchor = m_anchor,
-            .size = m_size,
-            .margin = {m_margin.left, m_margin.top, m_margin.right, m_margin.bottom},
-            .pivot = m_pivot,
-            .floating = m_floating,
-            .parent = Object().Parent(),
-            .leaving = Object().IsBeingDestroyed()};
+bool UiRect::InputsChanged() const {
+    const Inputs& was = m_laidOutWith;
+    const Insets& margin = was.margin;
+    return m_size != was.size || m_anchor != was.anchor || m_pivot != was.pivot || m_floating != was.floating ||
+           m_margin.left != margin.left || m_margin.top != margin.top || m_margin.right != margin.right ||
+           m_margin.bottom != margin.bottom || Object().IsBeingDestroyed() != was.leaving ||
+           Object().Parent().Get() != m_laidOutIn.Get();
+}
+
+void UiRect::KeepInputs() {
+    m_laidOutWith = {m_anchor, m_size, m_margin, m_pivot, m_floating, Object().IsBeingDestroyed()};
+    m_laidOutIn = Object().Parent();
 }
 
 Rect UiRect::Frame() const { return GroupHolding(*this) ? m_slot : FrameOf(Object()); }
@@ -163,8 +174,6 @@ Vec2 UiRect::OriginIn(const Rect& frame) const {
     const Rect span = SpanIn(frame);
     return span.min + span.Size() * Pivot();
 }
-
-bool UiRect::WasMoved() const { return Vec2(Object().LocalPosition()) != m_placedAt; }
 
 void UiRect::PlaceAt(Vec2 origin) {
     const Vec3 current = Object().LocalPosition();

@@ -66,29 +66,28 @@ private:
     friend class LayoutPass;
     friend class LayoutWatch;
 
-    // What the layout of this rectangle and of its slot among its siblings depends on, beside its frame.
+    // What the layout of this rectangle and of its slot among its siblings depends on, beside its frame and parent.
     struct Inputs {
         Anchor anchor;
         Vec2 size;
-        Vec4 margin;
+        Insets margin;
         std::optional<Vec2> pivot;
         bool floating = false;
-        Ref<GameObject> parent;
         bool leaving = false;
-
-        bool operator==(const Inputs&) const = default;
     };
 
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    Inputs CurrentInputs() const;
+    // Since it was last laid out; read each frame for every rectangle, so it builds nothing.
+    bool InputsChanged() const;
+    void KeepInputs();
     Rect Frame() const;
     Rect SpanIn(const Rect& frame) const;
     Rect AreaIn(const Rect& frame) const;
     float DefaultPivot(int axis) const { return m_anchor.Stretches(axis) ? 0.5f : m_anchor.min[axis]; }
     Vec2 OriginIn(const Rect& frame) const;
-    bool WasMoved() const;
+    bool WasMoved() const { return Vec2(Object().LocalPosition()) != m_placedAt; }
     // Moved, or given a position, since it was last placed.
     bool IsOffItsPlace() const { return WasMoved() || m_placedAt != m_origin + m_position; }
     void Place(const Rect& frame) { PlaceAt(OriginIn(frame)); }
@@ -106,6 +105,7 @@ private:
     Vec2 m_placedAt;
     bool m_placed = false;
     Inputs m_laidOutWith;
+    Ref<GameObject> m_laidOutIn; // the parent
 };
 
 } // namespace vx
