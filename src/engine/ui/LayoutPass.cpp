@@ -46,10 +46,10 @@ GameObject* LayoutPass::LayOutAround(GameObject& object, Search search) {
 void LayoutPass::Visit(GameObject& object, const Rect& frame) {
     Rect area = frame;
     UiRect* const rect = object.GetComponent<UiRect>();
+    Text* const text = object.GetComponent<Text>();
+    if (text) text->KeepSizing();
     if (rect) {
-        Text* const text = object.GetComponent<Text>();
         if (text && text->Grows() != Grow::None) m_resized |= GrowToText(*rect, *text);
-        if (text) text->KeepSizing();
         rect->Place(frame);
         area = rect->AreaIn(frame);
     }

@@ -25,22 +25,22 @@ private:
     bool m_resized = false;
 };
 
-// Lays out, once a frame, only the parts of the interface that changed since they were last laid out.
+// Lays out, once a frame, only the trees of the interface where something changed since they were last laid out.
 //
-// Each rectangle, group and growing label on an active object keeps what it was last laid out with: its own fields,
-// its parent and whether it is being destroyed. Clips and tweens write those fields directly, so rather than trusting
-// every writer to say so, each frame compares them, which is a flat run over what is watched, with no tree walk and no
-// component search. What lays a tree out:
-// - a rectangle's anchors, size, margin, pivot, floating, parent or end changed: its tree, from its parent's group if
-//   there is one, since the group's other slots depend on it;
-// - a group's settings or a growing label's text or type changed: its object's tree, the same way;
-// - a rectangle was switched off or its object deactivated: its parent's tree, where a group closes the gap; one
-//   that comes on lays itself out at once, as it always did;
+// Each rectangle, group and label on an active object keeps what it was last laid out with. Clips, and anything that
+// finds a field by its name, write fields directly, so rather than trusting every writer to say so, each frame compares
+// them: a flat run over what is watched, with no tree walk and no component search. What lays a tree out:
+// - a rectangle's anchors, size, margin, pivot, floating, parent or end changed: its tree, from its parent if a group
+//   there gives it a slot, since the other slots follow it; and its former parent's, where it left a gap;
+// - a group's settings, or a growing label's text or type, changed: its object's tree, the same way;
+// - a rectangle was switched off or its object deactivated: its parent's tree; one that comes on, or is made, lays
+//   itself out at once, as it always did; so does a canvas added, whose tree then anchors in the screen;
 // - the screen's size changed: every root canvas;
-// - the top of a tree laid out changed its own size: the group that holds it, once more, up to the rounds allowed.
-// Everything below a rectangle anchors in its area alone, which none of its positions change, so a tree whose top kept
-// its inputs and its frame needs nothing. A position set, or an object moved, is only taken in: against the frame it
-// was placed in, which is still its frame, unless a change above lays it out anew this frame.
+// - the top of a tree laid out changed its own size: the tree of the group that holds it, up to the rounds allowed.
+// That is all a frame depends on: a rectangle's frame is its parent's area or slot, which follow only the above, up to
+// the screen. A position set or an object moved changes no area, so it is only taken in, against the frame the
+// rectangle was placed in, which is still its frame; unless a change above lays it out anew this frame, and that
+// takes it in against the new one, as it always did.
 class LayoutWatch : public System {
 public:
     void Watch(UiRect& rect) { m_rects.push_back(&rect); }
