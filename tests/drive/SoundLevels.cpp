@@ -6,7 +6,6 @@
 #include "game/core/audio/AudioService.h"
 #include "game/core/audio/SoundSources.h"
 #include "game/flow/GameService.h"
-#include "game/flow/modes/GameModeController.h"
 
 namespace vx::game {
 namespace {
@@ -21,9 +20,6 @@ using Uses = std::map<const AudioClip*, Use>;
 constexpr float TREBLE = 8000;
 
 void NoteUses(const GameObject& root, Uses& uses) {
-    for (const auto& mode : root.GetComponentsInChildren<GameModeController>(Search::IncludeInactive)) {
-        if (mode->Music()) uses[&*mode->Music()] = {true, GameService::MUSIC_VOLUME};
-    }
     for (const auto& leaf : root.GetComponentsInChildren<PlayAudioBGMBehaviourTreeNode>(Search::IncludeInactive)) {
         if (leaf->Clip()) uses[&*leaf->Clip()] = {true, PlayAudioBGMBehaviourTreeNode::VOLUME};
     }

@@ -146,7 +146,7 @@ TEST_P(DungeonTest, EverySpawnerKeepsClearOfEverySpawnPlane) {
 
 TEST_P(DungeonTest, ARunResumedInAnyZoneLosesNothingBeforeTheScreenUncovers) {
     const auto isPlayedHere = [](const std::string& path) {
-        return Content::Load<GameModeDefinition>(path).DefaultConfiguration().sceneName == GetParam().scene;
+        return Content::Load<GameModeDefinition>(path).DefaultConfiguration().SceneName() == GetParam().scene;
     };
     const std::vector<std::string> modes = Content::List("data/modes");
     const std::string key(Content::Load<GameModeDefinition>(*std::ranges::find_if(modes, isPlayedHere)).Key());

@@ -134,7 +134,7 @@ void ActorController::TakeLoadout(const InstantiateActorProtocolToken& token) {
 void ActorController::StartHitPoints(float requested) {
     if (IsOwner()) {
         const IActorDataModifier& stats = ActorDataModifier();
-        const int players = m_teamIndex == ENEMY_TEAM ? m_gameService->Configuration().playerCount : 1;
+        const int players = m_teamIndex == ENEMY_TEAM ? m_gameService->Configuration().PlayerCount() : 1;
         // No saved or sent number makes an actor stronger than a fresh one.
         const float full = stats.MaxHP() + stats.StartingHP();
         m_state->hitPoints = (requested >= 0 ? std::min(requested, full) : full) * players;

@@ -116,7 +116,7 @@ TEST_F(LootTest, TheMerchantBarIsRightAfterARestoreAndAtExactlyTheThreshold) {
 
 // Its cue comes only once the tutorial is done, so in the tutorial the first shop kill is all that brings it in.
 TEST_F(LootTest, TheFirstShopKillBringsTheMerchantBarInEvenInTheTutorial) {
-    GetService<GameService>().Configuration().sceneName = GameService::FTUE_SCENE;
+    GetService<GameService>().Configuration().SetSceneName(std::string(GameService::FTUE_SCENE));
     player.MatchXPData = dynamic_cast<XPData&>(Content::ParseAsset(R"({"type": "XPData", "m_XPLevels": [10]})"));
     GameObject& bar =
         Instantiate(*Content::FindTemplate("ShopKillBar"), &GetService<UserInterfaceService>().HudParent());

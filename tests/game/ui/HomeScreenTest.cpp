@@ -209,8 +209,8 @@ TEST_F(HomeScreenTest, PlayerCountsAndTheWaysIntoAGameFollowTheDungeonsLimits) {
     EXPECT_EQ(CurrentScreen(), "ConnectionScreen");
     EXPECT_TRUE(IsTextVisible(dungeons[0]->Name()));
     StepSeconds(1);
-    EXPECT_EQ(Game().Configuration().matchMode, MatchMode::Server);
-    EXPECT_EQ(Game().Configuration().playerCount, dungeons[0]->MaximumPlayers());
+    EXPECT_EQ(Game().Configuration().MatchMode(), MatchMode::Server);
+    EXPECT_EQ(Game().Configuration().PlayerCount(), dungeons[0]->MaximumPlayers());
 }
 
 } // namespace

@@ -172,7 +172,7 @@ TEST_F(MatchHudTest, TheSpecialButtonRadarAndHealthBarFollowARespawn) {
 // No merchant comes in the tutorial, so its HUD leaves out the merchant's bar, which would fill and call it.
 TEST_F(MatchHudTest, TheTutorialsHudHasNoMerchantBar) {
     Launch();
-    Game().StartGame({.sceneName = std::string(GameService::FTUE_SCENE)}, true);
+    Game().StartGame(GameConfiguration(std::string(GameService::FTUE_SCENE)), true);
     AwaitMatch();
     EXPECT_TRUE(Interface().HudParent().GetComponentInChildren<InGameCoinsHolder>(Search::IncludeInactive));
     EXPECT_FALSE(Interface().HudParent().GetComponentInChildren<ShopKillBar>(Search::IncludeInactive));
@@ -187,7 +187,7 @@ TEST_F(MatchHudTest, TheTutorialHoldsThePlayerUntilTheSpecialIsUsed) {
         ] }} }} }}] }})",
                                                                                     Game().FtueSpecialMoveIndex()));
     Game().Initialize();
-    Game().StartGame({.sceneName = std::string(GameService::FTUE_SCENE)}, true);
+    Game().StartGame(GameConfiguration(std::string(GameService::FTUE_SCENE)), true);
     AwaitMatch();
     StepSeconds(2.5);
     EXPECT_FALSE(Widget("SpecialButton").IsActive());

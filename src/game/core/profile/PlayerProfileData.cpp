@@ -100,12 +100,15 @@ void PostMatchPlayerProfileData::Describe(TypeBuilder<PostMatchPlayerProfileData
         .Field("XPLevel", &PostMatchPlayerProfileData::XPLevel)
         .Field("PerfectStages", &PostMatchPlayerProfileData::PerfectStages)
         .Field("ReachedZoneName", &PostMatchPlayerProfileData::ReachedZoneName)
+        .Field("Loot", &PostMatchPlayerProfileData::Loot)
+        .Field("HoldsLoot", &PostMatchPlayerProfileData::HoldsLoot)
         .Field("Account", &PostMatchPlayerProfileData::Account);
 }
 
 void PostMatchPlayerProfileData::Repair() {
     PlayerProfileData::Repair();
     for (int* count : {&MetaXP, &XP, &XPLevel, &PerfectStages}) *count = std::max(*count, 0);
+    MergeItems(Loot);
 }
 
 } // namespace vx::game

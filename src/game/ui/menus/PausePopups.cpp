@@ -67,6 +67,8 @@ void LootInGamePopupController::Describe(TypeBuilder<LootInGamePopupController>&
     type.Base<ListPopupController>().Field("m_coinSprite", &LootInGamePopupController::m_coinSprite);
 }
 
+// The coins are the match's own count: the saved run's would be those of the last room, and would not move however
+// many coins were picked up since.
 void LootInGamePopupController::Fill() {
     Add("Coins", GetService<GameService>().Match()->Player()->Coins.ToString(), m_coinSprite);
     const auto& run = GetService<PlayerProfileService>().Load<MatchProfileData>();

@@ -213,9 +213,10 @@ void ConfirmQuitGamePopupDialog::OnEnable() { OpenWhilePaused(*m_backgroundHolde
 void ConfirmQuitGamePopupDialog::ConfirmQuit() {
     if (!IsActiveAndEnabled()) return;
     Resume();
-    // The end writes the result, after which the run is never offered again. Its record stays until the results
-    // are left, as they bank the items it holds.
+    // The saved run goes, and with it the loot found in the run, which a quit does not bank. The end writes the result
+    // first, with no loot: deleted first, a kill between the two would leave neither, and the run's coins with them.
     GetService<GameService>().Match()->EndMatch(ENEMY_TEAM, false);
+    GetService<PlayerProfileService>().Delete<MatchProfileData>();
 }
 
 void ConfirmQuitGamePopupDialog::CancelButton() { GetService<DialogStackService>().Pop(); }
