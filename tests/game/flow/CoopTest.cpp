@@ -208,6 +208,63 @@ TEST_F(KeyTest, TakesAndDropsEndAlikeOnBothPeersOverALossyLink) {
     }
 }
 
+// Put down at the carrier's feet, the key stays there while the carrier stands still, and comes back once it has
+// stepped off and on again. A teammate who stands there takes it.
+TEST_F(KeyTest, WhoPutsTheKeyDownTakesItAgainOnlyAfterSteppingOffIt) {
+    Host(2);
+    Driver& guest = Join();
+    const std::array<Driver*, 2> peers{driver.get(), &guest};
+    std::array<EntityId, 2> heroes{};
+    for (int i = 0; i < 2; ++i) heroes[i] = StandAside(*peers[i]).Entity().Id();
+    for (int carrier = 0; carrier < 2; ++carrier) {
+        SCOPED_TRACE(fmt::format("carried by peer {}", carrier));
+        StepOntoTheKey(StandAside(*peers[carrier]));
+        ASSERT_TRUE(Play(10, [&] { return Agree(heroes[carrier]); }));
+        EXPECT_TRUE(Ask(*peers[carrier], "tap DROP")["ok"].Bool());
+        ASSERT_TRUE(Play(10, [&] { return Agree(0); })) << Describe();
+        EXPECT_FALSE(Play(3, [&] { return !Agree(0); })) << "taken again where it was put down: " << Describe();
+
+        StandAside(*peers[carrier]);
+        Play(1);
+        StepOntoTheKey(StandAside(*peers[carrier]));
+        ASSERT_TRUE(Play(10, [&] { return Agree(heroes[carrier]); })) << Describe();
+
+        const int teammate = 1 - carrier;
+        peers[teammate]->App().MakeCurrent();
+        Hero().Movement()->SetPosition(Flat(FindComponent<ActorPickupButtonController>()->Object().Position()) +
+                                       Vec3(0.4f, 0, 0));
+        Play(1);
+        EXPECT_TRUE(Ask(*peers[carrier], "tap DROP")["ok"].Bool());
+        ASSERT_TRUE(Play(10, [&] { return Agree(heroes[teammate]); })) << Describe();
+        EXPECT_TRUE(Ask(*peers[teammate], "tap DROP")["ok"].Bool());
+        ASSERT_TRUE(Play(10, [&] { return Agree(0); })) << Describe();
+        for (Driver* peer : peers) StandAside(*peer);
+        Play(1);
+    }
+}
+
+// The guest asks to put the key down, but its request comes late, as one does that was lost and sent again while the
+// guest's death went ahead of it: by then the host carries the key, and keeps it.
+TEST_F(KeyTest, ALateRequestToPutTheKeyDownLeavesItWithWhoeverHasTakenItSince) {
+    Host(2);
+    Driver& guest = Join();
+    const EntityId host = StandAside(*driver).Entity().Id();
+    ActorController& guestHero = StandAside(guest);
+    StepOntoTheKey(guestHero);
+    ASSERT_TRUE(Play(10, [&] { return Agree(guestHero.Entity().Id()); }));
+    EXPECT_TRUE(Ask(guest, "tap DROP")["ok"].Bool());
+    StandAside(guest);
+    ASSERT_TRUE(Play(10, [&] { return Agree(0); })) << Describe();
+    StepOntoTheKey(StandAside(*driver));
+    ASSERT_TRUE(Play(10, [&] { return Agree(host); })) << Describe();
+
+    guest.App().MakeCurrent();
+    const auto key = FindComponent<ActorPickupButtonController>();
+    key->Entity()->Send(PickupDropEvent{.position = guestHero.Object().Position(), .carrier = guestHero.Entity()},
+                        EntityTargets::OnlyOwner);
+    EXPECT_FALSE(Play(3, [&] { return !Agree(host); })) << Describe();
+}
+
 TEST_F(KeyTest, AGuestWhoseKeyOpensAForceFieldGetsItsSpecialButtonBack) {
     dungeon += R"(, { "base": "@templates/doors/Key_Barrier", "position": [0, 0, 10] })";
     Host(2);
