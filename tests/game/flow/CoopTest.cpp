@@ -2,6 +2,7 @@
 
 #include "engine/ui/Text.h"
 #include "game/actors/carried/ActorPickupController.h"
+#include "game/actors/movement/ActorMovementController.h"
 #include "game/core/ui/DialogStackService.h"
 #include "game/core/ui/UserInterfaceService.h"
 #include "game/flow/modes/GameModeDefinition.h"
@@ -118,6 +119,27 @@ TEST_F(CoopTest, AGuestSeesItsTrafficAndWhoHasGivenUp) {
     GiveUp(*driver);
     guest.App().MakeCurrent();
     EXPECT_EQ(GetService<NetworkService>().PlayersWithGameOver(), 1);
+}
+
+// At the end of a run the host lingers while its guests leave, with the zones gone. A miner that goes under meanwhile
+// has no room to look for a place in, and stays where it went down.
+TEST_F(CoopTest, AMinerThatBurrowsWhileTheHostLingersStaysWhereItWentDown) {
+    Host(2);
+    Join();
+    driver->App().MakeCurrent();
+    const Ref<ActorController> miner = SpawnEnemy("EnemyRobotMiner01", {0, 0, 10});
+    Play(1);
+    // The guest, no longer stepped, never hears of the end and keeps the host waiting.
+    Match().EndMatch(ENEMY_TEAM);
+    ASSERT_TRUE(StepUntil(10, [] { return !Zones().SpawnZone(); }));
+    ASSERT_TRUE(miner);
+    const Vec3 start = miner->Object().Position();
+    dynamic_cast<ActorMovementController&>(*miner->Movement()).StartMovement();
+    // Past the sinking, to where it looks for a place.
+    StepSeconds(0.6);
+    ASSERT_TRUE(miner) << "the host did not linger";
+    EXPECT_TRUE(miner->Movement()->IsMoving());
+    EXPECT_LT(Distance(Flat(miner->Object().Position()), Flat(start)), 0.01f);
 }
 
 // Where one peer sees the key: on a carrier, or on the ground.
