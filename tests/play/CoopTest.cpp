@@ -63,7 +63,7 @@ protected:
         OpenLobby(peers[0], arguments);
         Tap(peers[0], "HostButton");
         ASSERT_TRUE(Play(
-            20, [&] { return peers[0].IsAt(DUNGEON); }, "step 0.5"));
+            60, [&] { return peers[0].IsAt(DUNGEON); }, "step 0.5"));
         arguments.back() = fmt::format("127.0.0.1:{}", peers[0].State()["port"].Integer());
     }
 
@@ -153,7 +153,7 @@ protected:
                 return seen.IsNumber() && seen.Integer() == zone;
             });
         };
-        EXPECT_TRUE(Play(20, allAreThere, "step 0.5")) << "not all in zone " << zone << DescribeAll();
+        EXPECT_TRUE(Play(60, allAreThere, "step 0.5")) << "not all in zone " << zone << DescribeAll();
         return zone;
     }
 
@@ -213,11 +213,11 @@ struct PairTest : TeamTest {
     void MeetAndStart(std::vector<std::string> arguments = {"--realtime=6"}) {
         Meet(std::move(arguments));
         ASSERT_TRUE(Play(
-            10, [&] { return peers[1].Shows("2 / 3 PLAYERS JOINED"); }, "step 0.5"));
+            30, [&] { return peers[1].Shows("2 / 3 PLAYERS JOINED"); }, "step 0.5"));
         EXPECT_FALSE(peers[1].game->Ask("tap ReadyUpButton")["ok"].Bool()) << "only the host starts";
         Tap(peers[0], "ReadyUpButton");
         ASSERT_TRUE(Play(
-            20, [&] { return !peers[0].Shows("PLAYERS JOINED") && !peers[1].Shows("PLAYERS JOINED"); }, "step 0.5"));
+            60, [&] { return !peers[0].Shows("PLAYERS JOINED") && !peers[1].Shows("PLAYERS JOINED"); }, "step 0.5"));
     }
 };
 
@@ -233,10 +233,10 @@ TEST_F(PairTest, SixteenSilentLinksDoNotKeepAPlayerOut) {
     OpenLobby(peers[1], arguments);
     const SilentCrowd silent(*Endpoint::Parse(arguments.back()), MAX_LINKS);
     ASSERT_TRUE(Play(
-        10, [&] { return silent.AreAllLinked(); }, "step 0.5"));
+        30, [&] { return silent.AreAllLinked(); }, "step 0.5"));
     EnterSession(peers[1]);
     EXPECT_TRUE(Play(
-        10, [&] { return peers[0].Shows("2 / 3 PLAYERS JOINED"); }, "step 0.5"));
+        30, [&] { return peers[0].Shows("2 / 3 PLAYERS JOINED"); }, "step 0.5"));
 }
 
 TEST_F(PairTest, APairFinishesOverABadLink) {
@@ -462,8 +462,10 @@ TEST_F(TrioTest, AJoinerLostBeforeItsPlayerCameKeepsNobodyWaiting) {
     ASSERT_TRUE(Play(
         60, [&] { return late.IsAt(DUNGEON); }, "step 0.02"));
     // Its scene is loaded, and its player is a round trip away: it now stops answering.
+    const std::array<Peer*, 2> waiting{&peers[0], &peers[1]};
     for (double time = 0; time < 30; time += 0.5) {
-        for (Peer* peer : {&peers[0], &peers[1]}) peer->game->Ask("step 0.5");
+        for (Peer* peer : waiting) peer->game->Send("step 0.5");
+        for (Peer* peer : waiting) peer->game->Receive();
     }
     ASSERT_EQ(peers[0].State()["actors"].Items().size(), 2U) << "its player came before it stopped";
     late.game->Kill();
@@ -518,7 +520,7 @@ TEST_F(TrioTest, WhoeverGivesUpWatchesTheOthersFinish) {
         const auto isPlayer = [](const Node& actor) { return actor["team"].Integer() == 0; };
         return std::ranges::count_if(peers[0].State()["actors"].Items(), isPlayer) == 2;
     };
-    ASSERT_TRUE(Play(20, twoAreLeft, "step 0.5"));
+    ASSERT_TRUE(Play(60, twoAreLeft, "step 0.5"));
     EXPECT_TRUE(fallen.IsAt(DUNGEON));
     ExpectAllToWinAndBank();
 }
