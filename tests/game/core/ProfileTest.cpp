@@ -129,7 +129,8 @@ TEST_F(ProfileTest, ServicesDoNotBringWipedDataBack) {
     audio.SetMusicEnabled(false);
     badges.SetState(NotificationId::ShopUnlocked, true);
 
-    Store().DeleteDirectory();
+    PlayerProfileService::DeleteDirectoryStatic();
+    EXPECT_FALSE(std::filesystem::exists(PlayerProfileService::DirectoryPath()));
     audio.SetSoundFxEnabled(false);
     badges.SetState(NotificationId::TalentsUnlocked, true);
 

@@ -65,7 +65,9 @@ public:
     // True once after some record could not be read, so that the player is told about it once.
     bool TakeReadFailure() { return std::exchange(m_readFailed, false); }
 
-    // The profile reset.
+    // The profile reset. The static form is for callers that hold no store: the game's own forgets its records too,
+    // as after a reset they are no longer the profile's.
+    static void DeleteDirectoryStatic() { GetService<PlayerProfileService>().DeleteDirectory(); }
     void DeleteDirectory();
     void DeleteBaseDirectory();
 

@@ -1,6 +1,5 @@
 #include "game/flow/modes/GameModeController.h"
 
-#include "engine/audio/AudioClip.h"
 #include "engine/base/Describe.h"
 #include "engine/content/Scenes.h"
 #include "engine/replication/Network.h"
@@ -47,8 +46,7 @@ void GameModeController::Describe(TypeBuilder<GameModeController>& type) {
         .Field("m_shopGameModeFeature", &GameModeController::m_shopGameModeFeature)
         .Field("m_enemyLootDropData", &GameModeController::m_enemyLootDropData)
         .Field("m_matchXPData", &GameModeController::m_matchXPData)
-        .Field("m_ftueLootItemDropKey", &GameModeController::m_ftueLootItemDropKey)
-        .Field("m_music", &GameModeController::m_music);
+        .Field("m_ftueLootItemDropKey", &GameModeController::m_ftueLootItemDropKey);
 }
 
 void GameModeController::OnEnable() {
@@ -57,21 +55,20 @@ void GameModeController::OnEnable() {
     messages.RegisterListener(this, &GameModeController::OnServerShutdownDone);
     if (!Network::IsClient()) return;
     // A client joins with a stand-in configuration, and learns only here what is being played.
-    m_gameService->Configuration().sceneName = Scenes::Current();
-    m_gameService->Configuration().playerCount = m_networkService->SlotCount();
+    m_gameService->Configuration().SetSceneName(Scenes::Current());
+    m_gameService->Configuration().SetPlayerCount(m_networkService->SlotCount());
 }
 
 // Setting up, on every peer: the one place that says in which order, as each step needs what those before it made.
 void GameModeController::Attached() {
     // The sides of the last match are forgotten before this one's actors are filed under theirs.
     SetUpTeams();
-    m_gameService->SetDungeonMusic(m_music);
     m_gameService->PlayGameBGMMusic();
     // Whatever is made from here on finds the match and the camera rig through the services.
     m_gameService->SetMatch(m_match);
     m_cameraService->SetCameraRig(m_camera);
     m_player = m_match->CreatePlayer();
-    m_player->Lives.SetValue(m_gameService->Configuration().startingLives);
+    m_player->Lives.SetValue(m_gameService->Configuration().StartingLives());
     m_player->MatchXPData = m_matchXPData;
 
     // The zones make their connections as they link up, and each gets its door then.
@@ -119,7 +116,7 @@ void GameModeController::SetUpZones() {
 void GameModeController::CreatePlayerActor(ZoneController& spawnZone) {
     SpawnPose pose{spawnZone.Object().Position(), spawnZone.Object().Rotation()};
     if (const auto plane = spawnZone.GetComponentInChildren<PlayerSpawnPlaneController>()) {
-        pose = plane->GetSpawnPositionAndRotation(m_gameService->Configuration().playerCount, m_player->SlotIndex());
+        pose = plane->GetSpawnPositionAndRotation(m_gameService->Configuration().PlayerCount(), m_player->SlotIndex());
     }
     m_player->ActorCreated.Add(this, [this](ActorController& actor) {
         m_playerActor = actor;
@@ -222,8 +219,8 @@ void GameModeController::OnServerShutdownDone(const Messages::ServerShutdownDone
     if (!over && shutdown.hostDisconnected) {
         // The run goes on alone, from the save made when the host went.
         GameConfiguration alone = m_gameService->Configuration();
-        alone.matchMode = MatchMode::SinglePlayer;
-        alone.playerCount = 1;
+        alone.SetMatchMode(MatchMode::SinglePlayer);
+        alone.SetPlayerCount(1);
         return m_gameService->StartGame(alone, true);
     }
     if (!over) m_networkService->Error("Unexpected Network Shutdown", std::string(EnumName(shutdown.reason)));

@@ -70,7 +70,8 @@ void PauseScreenBuffController::Initialise(const BuffShopData& data, const IBuff
     m_descriptionText->SetText(data.m_description);
     m_buffImage->SetSprite(data.m_icon);
     const auto values = buffs.GetValues(data.m_key);
-    m_itemValueText->SetText(values.empty() ? "" : StatisticText(values.front().m_value));
+    // A bare number says nothing of what it counts, so each buff gives it the unit that its description speaks of.
+    m_itemValueText->SetText(values.empty() ? "" : data.ValueText(StatisticText(values.front().m_value)));
     m_levelText->SetText(fmt::format("LV {}", buffs.GetBuffCount(data.m_key) - 1));
 }
 
