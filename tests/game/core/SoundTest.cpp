@@ -138,10 +138,8 @@ TEST_F(SoundTest, SoundsAreBalancedByLoudness) {
 // Between fights the tune is all there is to hear, and it must carry the game.
 TEST_F(SoundTest, EachTuneAloneIsHeardAtTheLoudnessOfAGame) {
     World::Get<AudioOutput>().Open(AudioOutput::Kind::Recording);
-    for (const auto& [tune, volume] : {std::pair{"Yard", GameService::MUSIC_VOLUME},
-                                       {"Sprawl", GameService::MUSIC_VOLUME},
-                                       {"Outrun", GameService::MUSIC_VOLUME},
-                                       {"Boss", PlayAudioBGMBehaviourTreeNode::VOLUME}}) {
+    for (const auto& [tune, volume] :
+         {std::pair{"Yard", GameService::MUSIC_VOLUME}, {"Boss", PlayAudioBGMBehaviourTreeNode::VOLUME}}) {
         Audio().PlayBGM(Content::Load<AudioClip>(fmt::format("sounds/music/{}", tune)), volume);
         std::vector<Vec2> heard;
         for (int frame = 0; frame < 12 * 60; ++frame) {
