@@ -245,7 +245,7 @@ TEST_F(KeyTest, TakesAndDropsEndAlikeOnBothPeersOverALossyLink) {
 }
 
 // Put down at the carrier's feet, the key stays there while the carrier stands still, and comes back once it has
-// stepped off and on again. A teammate who stands there takes it.
+// stepped off and on again. A teammate who steps onto it meanwhile takes it.
 TEST_F(KeyTest, WhoPutsTheKeyDownTakesItAgainOnlyAfterSteppingOffIt) {
     Host(2);
     Driver& guest = Join();
@@ -254,27 +254,27 @@ TEST_F(KeyTest, WhoPutsTheKeyDownTakesItAgainOnlyAfterSteppingOffIt) {
     for (int i = 0; i < 2; ++i) heroes[i] = StandAside(*peers[i]).Entity().Id();
     for (int carrier = 0; carrier < 2; ++carrier) {
         SCOPED_TRACE(fmt::format("carried by peer {}", carrier));
+        const int teammate = 1 - carrier;
         StepOntoTheKey(StandAside(*peers[carrier]));
         ASSERT_TRUE(Play(10, [&] { return Agree(heroes[carrier]); }));
         EXPECT_TRUE(Ask(*peers[carrier], "tap DROP")["ok"].Bool());
         ASSERT_TRUE(Play(10, [&] { return Agree(0); })) << Describe();
         EXPECT_FALSE(Play(3, [&] { return !Agree(0); })) << "taken again where it was put down: " << Describe();
 
-        StandAside(*peers[carrier]);
-        Play(1);
-        StepOntoTheKey(StandAside(*peers[carrier]));
-        ASSERT_TRUE(Play(10, [&] { return Agree(heroes[carrier]); })) << Describe();
-
-        const int teammate = 1 - carrier;
-        peers[teammate]->App().MakeCurrent();
-        Hero().Movement()->SetPosition(Flat(FindComponent<ActorPickupButtonController>()->Object().Position()) +
-                                       Vec3(0.4f, 0, 0));
-        Play(1);
-        EXPECT_TRUE(Ask(*peers[carrier], "tap DROP")["ok"].Bool());
+        StepOntoTheKey(StandAside(*peers[teammate]));
         ASSERT_TRUE(Play(10, [&] { return Agree(heroes[teammate]); })) << Describe();
+        StandAside(*peers[carrier]);
         EXPECT_TRUE(Ask(*peers[teammate], "tap DROP")["ok"].Bool());
         ASSERT_TRUE(Play(10, [&] { return Agree(0); })) << Describe();
-        for (Driver* peer : peers) StandAside(*peer);
+
+        StandAside(*peers[teammate]);
+        Play(1);
+        StepOntoTheKey(StandAside(*peers[teammate]));
+        ASSERT_TRUE(Play(10, [&] { return Agree(heroes[teammate]); }))
+            << "not taken after stepping off: " << Describe();
+        EXPECT_TRUE(Ask(*peers[teammate], "tap DROP")["ok"].Bool());
+        ASSERT_TRUE(Play(10, [&] { return Agree(0); })) << Describe();
+        StandAside(*peers[teammate]);
         Play(1);
     }
 }
