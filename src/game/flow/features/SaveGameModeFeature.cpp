@@ -49,7 +49,9 @@ SaveGameModeFeature::SaveGameModeFeature(IMatchPlayer& player) : m_player(player
     const MatchProfileData& run = Run();
     if (run.SaveDataExists()) {
         m_seed = run.seed;
-        m_enemyZoneID = run.enemyZoneID;
+        // An id that no zone of the scene has would be shown as the zone reached, and saved again: such a run starts
+        // from the first, as one that has reached none.
+        m_enemyZoneID = m_zoneService->ZoneWithID(run.enemyZoneID) ? run.enemyZoneID : 0;
         for (const BuffData& buff : run.playerMatchProfileData.m_buffItems) player.BuffData[buff.key] = buff.level;
     } else {
         m_seed = Random::Range(0, std::numeric_limits<int>::max());

@@ -96,6 +96,11 @@ void GameModeController::Attached() {
     m_match->MatchEnded.Add(this, &GameModeController::OnMatchEnded);
     m_rewards.emplace(*m_player, m_enemyLootDropData, m_ftueLootItemDropKey);
     m_shopGameModeFeature->AttachGameMode(*m_match, *this, configuration, spawnZone);
+    // Where the run starts it holds nothing yet, and a start that is cancelled while the screen is covered leaves no
+    // run to offer.
+    m_zoneService->ActiveZoneChanged.Add(this, [this](ZoneController& zone) {
+        if (&zone != m_zoneService->SpawnZone().Get()) StartRoutine(SaveTheNewZone());
+    });
     RevealGame();
 }
 
@@ -153,6 +158,14 @@ void GameModeController::DestroyHud() {
     if (m_hud) m_gameService->DestroyGameObject(std::exchange(m_hud, {})->HudObject());
 }
 
+// Saved at the deaths alone, a run that the game is closed or killed in loses every room since, and the energy paid
+// for it. So the run is saved as each zone becomes active, once all that answers the change has, and a game that
+// stops in the middle of a run offers it again from the zone it was in.
+Routine GameModeController::SaveTheNewZone() {
+    co_await EndOfFrame();
+    if (!m_terminated && !m_match->HasEnded()) GetService<MessageService>().BroadcastMessage<Messages::SaveMatchData>();
+}
+
 // Ending.
 
 void GameModeController::OnMatchEnded(IMatch&, int winningTeam) {
@@ -201,6 +214,7 @@ void GameModeController::Terminate() {
     m_lineUp.reset();
     m_doors.reset();
     m_match->MatchEnded.RemoveAll(this);
+    m_zoneService->ActiveZoneChanged.RemoveAll(this);
     m_zoneFeature.DetachGameMode(*m_match, *this);
     if (m_playerActor) {
         m_gameService->DestroyGameObject(m_playerActor->Object(),

@@ -51,6 +51,7 @@ private:
     void CreatePlayerActor(ZoneController& spawnZone);
     void RevealGame();
 
+    Routine SaveTheNewZone();
     void OnMatchEnded(IMatch& match, int winningTeam);
     void CloseMenus();
     Routine LeaveGame();

@@ -213,9 +213,10 @@ void ConfirmQuitGamePopupDialog::OnEnable() { OpenWhilePaused(*m_backgroundHolde
 void ConfirmQuitGamePopupDialog::ConfirmQuit() {
     if (!IsActiveAndEnabled()) return;
     Resume();
-    // The end writes the result, after which the run is never offered again. Its record stays until the results
-    // are left, as they bank the items it holds.
+    // The end writes the result, which holds the run's loot, and only then is the saved run deleted. Deleted first, a
+    // kill between the two would lose the run whole, and the results would find no loot to bank.
     GetService<GameService>().Match()->EndMatch(ENEMY_TEAM, false);
+    GetService<PlayerProfileService>().Delete<MatchProfileData>();
 }
 
 void ConfirmQuitGamePopupDialog::CancelButton() { GetService<DialogStackService>().Pop(); }
