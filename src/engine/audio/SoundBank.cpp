@@ -33,7 +33,6 @@ public:
             const std::lock_guard lock(m_mutex);
             m_stopping = true;
         }
-        m_wake.notify_all();
         for (std::thread& worker : m_workers) worker.join();
     }
 
@@ -48,21 +47,18 @@ public:
         {
             const std::lock_guard lock(m_mutex);
             m_queue.emplace_back(std::move(entry), std::move(synthesise));
-            if (m_workers.empty()) {
-                for (unsigned i = 0; i < WorkerCount(); ++i) m_workers.emplace_back([this] { Work(); });
-            }
+            if (m_running == 0) StartThreads();
         }
-        m_wake.notify_one();
     }
 
     void WaitUntilIdle() {
         std::unique_lock lock(m_mutex);
-        m_idle.wait(lock, [&] { return m_queue.empty() && m_busy == 0; });
+        m_idle.wait(lock, [&] { return m_running == 0; });
     }
 
     void BeforeFork() {
         std::unique_lock lock(m_mutex);
-        m_idle.wait(lock, [&] { return m_queue.empty() && m_busy == 0; });
+        m_idle.wait(lock, [&] { return m_running == 0; });
         lock.release(); // until the fork is done
     }
 
@@ -77,20 +73,24 @@ private:
     // A few, so that a game that is started at once finds its sounds made; one core stays with the game.
     static unsigned WorkerCount() { return std::clamp(std::thread::hardware_concurrency(), 2u, 4u) - 1; }
 
+    // The threads end once nothing is left to make, so that none lingers with its memory for the rest of the game.
+    void StartThreads() {
+        for (std::thread& worker : m_workers) worker.join(); // they have ended
+        m_workers.clear();
+        m_running = WorkerCount();
+        for (unsigned i = 0; i < m_running; ++i) m_workers.emplace_back([this] { Work(); });
+    }
+
     void Work() {
         std::unique_lock lock(m_mutex);
-        while (true) {
-            m_wake.wait(lock, [&] { return m_stopping || !m_queue.empty(); });
-            if (m_stopping) return;
+        while (!m_stopping && !m_queue.empty()) {
             auto [entry, synthesise] = std::move(m_queue.front());
             m_queue.pop_front();
-            ++m_busy;
             lock.unlock();
             Make(*entry, synthesise);
             lock.lock();
-            --m_busy;
-            if (m_queue.empty() && m_busy == 0) m_idle.notify_all();
         }
+        if (--m_running == 0) m_idle.notify_all();
     }
 
     static void Make(Entry& entry, const SoundBank::Synthesis& synthesise) {
@@ -103,11 +103,11 @@ private:
     }
 
     std::mutex m_mutex;
-    std::condition_variable m_wake, m_idle;
+    std::condition_variable m_idle;
     std::unordered_map<std::string, std::shared_ptr<Entry>> m_entries;
     std::deque<std::pair<std::shared_ptr<Entry>, SoundBank::Synthesis>> m_queue;
     bool m_stopping = false;
-    int m_busy = 0; // threads at work
+    unsigned m_running = 0; // threads that have not ended
     std::vector<std::thread> m_workers;
 };
 
