@@ -30,12 +30,27 @@ endfunction()
 
 vx_precompile(precompiled)
 
-# vx_library(<name> [PUBLIC <library>...] [PRIVATE <library>...]) builds every source file below the current folder.
+# vx_library(<name> [PUBLIC <library>...] [PRIVATE <library>...]) builds every source file below the current folder,
+# but for those of a subfolder that is a target of its own.
 function(vx_library name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+  file(GLOB_RECURSE lists CONFIGURE_DEPENDS */CMakeLists.txt)
+  foreach(list IN LISTS lists)
+    cmake_path(GET list PARENT_PATH subfolder)
+    list(FILTER sources EXCLUDE REGEX "^${subfolder}/")
+  endforeach()
   add_library(${name} STATIC ${sources})
   target_link_libraries(${name} ${ARGN})
   target_precompile_headers(${name} REUSE_FROM precompiled)
+endfunction()
+
+# vx_links_alone(<library>) links a program with every object of the library, which proves that the library needs
+# nothing beyond the libraries that it declares.
+function(vx_links_alone name)
+  file(CONFIGURE OUTPUT ${name}-alone.cpp CONTENT "int main() { return 0; }\n")
+  add_executable(${name}-alone ${CMAKE_CURRENT_BINARY_DIR}/${name}-alone.cpp)
+  target_link_libraries(${name}-alone PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}>")
+  set_target_properties(${name}-alone PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 endfunction()
 
 # vx_subdirectories(<folder>) adds each of its subfolders that has a CMakeLists.txt.

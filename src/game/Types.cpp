@@ -11,8 +11,24 @@
 #include "engine/tween/TweenTypes.h"
 #include "engine/ui/ToolkitTypes.h"
 #include "game/behaviour/BehaviourTypes.h"
+#include "game/boot/BootController.h"
+#include "game/boot/ServiceInstaller.h"
+#include "game/debug/DebugAnimationStateMachineBehaviour.h"
+#include "game/debug/DebugPanelController.h"
+#include "game/debug/DebugTools.h"
 
 namespace vx::game {
+namespace {
+
+// What stands beside the application, knowing every service: the boot and the developers' tools.
+void RegisterApplicationTypes(TypeRegistry& types) {
+    types.Add<BootController, ServiceInstaller>();
+    types.Add<AssertController, AssertPopupController, CameraScreenCaptureComponent, CheatButtonController,
+              CheatsScreenController, DebugAnimationStateMachineBehaviour, DebugPanelController,
+              DebugPerformanceMetricsHudController, DebugSelectDungeonController>();
+}
+
+} // namespace
 
 const TypeRegistry& AllTypes() {
     static const TypeRegistry TYPES = [] {
@@ -35,6 +51,7 @@ const TypeRegistry& AllTypes() {
         RegisterActorTypes(types);
         RegisterCombatTypes(types);
         RegisterBehaviourTypes(types);
+        RegisterApplicationTypes(types);
         return types;
     }();
     return TYPES;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/CoreTypes.h"
+
 namespace vx {
 class TypeRegistry;
 }
@@ -9,7 +11,6 @@ namespace vx::game {
 // Every component and asset type of the engine and the game.
 const TypeRegistry& AllTypes();
 
-void RegisterCoreTypes(TypeRegistry& types);
 void RegisterNetworkTypes(TypeRegistry& types);
 void RegisterFlowTypes(TypeRegistry& types);
 void RegisterActorTypes(TypeRegistry& types);

@@ -45,8 +45,8 @@ void RegisterFlowTypes(TypeRegistry& types) {
 
     types.Add<GameObjectSpawnerController, EnemySpawnerController, MultiEnemySpawnerSpawnerController,
               MultipleEnemySpawnerController, EnemySpawnerAiPathController, InstantiateGameObjectController>();
-    types
-        .Add<LifetimeController, LocalDestroyController, LocalParticleLifetimeController, ParticleLifetimeController>();
+    types.Add<AutoFreeParticleSystemOnFinishController, LifetimeController, LocalDestroyController,
+              LocalParticleLifetimeController, ParticleLifetimeController>();
 
     types.Add<LocalTriggerController, ColliderTrigger, ActorColliderTrigger, TimerTrigger, TriggerController,
               TriggerSwitchController, ActorDestroyTriggerController>();

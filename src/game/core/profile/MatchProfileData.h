@@ -2,8 +2,8 @@
 
 #include "engine/base/Math.h"
 #include "game/core/profile/IPlayerProfileData.h"
-#include "game/flow/modes/MatchMode.h"
-#include "game/progression/inventory/InventoryData.h"
+#include "game/core/profile/InventoryData.h"
+#include "game/core/profile/MatchMode.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "game/core/debug/DebugTools.h"
+#include "game/debug/DebugTools.h"
 
 #include "engine/content/Content.h"
 #include "engine/platform/Device.h"
