@@ -30,17 +30,17 @@ endfunction()
 
 vx_precompile(precompiled)
 
-# vx_library(<name> [PUBLIC <library>...] [PRIVATE <library>...]) builds every source file below the current folder,
-# but for those of a subfolder that is a target of its own.
+# vx_library(<name> [FOLDERS <folder>...] [PUBLIC <library>...] [PRIVATE <library>...]) builds every source file below
+# the folders named, or else below the current folder.
 function(vx_library name)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
-  file(GLOB_RECURSE lists CONFIGURE_DEPENDS */CMakeLists.txt)
-  foreach(list IN LISTS lists)
-    cmake_path(GET list PARENT_PATH subfolder)
-    list(FILTER sources EXCLUDE REGEX "^${subfolder}/")
-  endforeach()
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;PUBLIC;PRIVATE")
+  set(patterns *.cpp)
+  if(arg_FOLDERS)
+    list(TRANSFORM arg_FOLDERS APPEND /*.cpp OUTPUT_VARIABLE patterns)
+  endif()
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
   add_library(${name} STATIC ${sources})
-  target_link_libraries(${name} ${ARGN})
+  target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
   target_precompile_headers(${name} REUSE_FROM precompiled)
 endfunction()
 

@@ -10,12 +10,19 @@
 #include "engine/replication/ReplicationTypes.h"
 #include "engine/tween/TweenTypes.h"
 #include "engine/ui/ToolkitTypes.h"
+#include "game/actors/ActorTypes.h"
 #include "game/behaviour/BehaviourTypes.h"
 #include "game/boot/BootController.h"
 #include "game/boot/ServiceInstaller.h"
+#include "game/combat/CombatTypes.h"
+#include "game/core/CoreTypes.h"
 #include "game/debug/DebugAnimationStateMachineBehaviour.h"
 #include "game/debug/DebugPanelController.h"
 #include "game/debug/DebugTools.h"
+#include "game/flow/FlowTypes.h"
+#include "game/network/NetworkTypes.h"
+#include "game/progression/ProgressionTypes.h"
+#include "game/ui/InterfaceTypes.h"
 
 namespace vx::game {
 namespace {

@@ -1,5 +1,5 @@
+#include "game/flow/FlowTypes.h"
 #include "engine/content/TypeRegistry.h"
-#include "game/Types.h"
 #include "game/flow/GameService.h"
 #include "game/flow/camera/CameraBehaviours.h"
 #include "game/flow/camera/CameraController.h"
