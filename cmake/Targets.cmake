@@ -53,6 +53,18 @@ function(vx_links_alone name)
   set_target_properties(${name}-alone PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 endfunction()
 
+# vx_sees(<target> <folder>...) lets the sources of the target include from those folders of src only, so that an include
+# from a layer above fails to compile.
+function(vx_sees target)
+  set(root ${CMAKE_CURRENT_BINARY_DIR}/${target}-sees)
+  foreach(folder IN LISTS ARGN)
+    cmake_path(GET folder PARENT_PATH parent)
+    file(MAKE_DIRECTORY ${root}/${parent})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder} ${root}/${folder} SYMBOLIC)
+  endforeach()
+  set_property(TARGET ${target} PROPERTY INCLUDE_DIRECTORIES ${root})
+endfunction()
+
 # vx_subdirectories(<folder>) adds each of its subfolders that has a CMakeLists.txt.
 function(vx_subdirectories folder)
   file(GLOB lists CONFIGURE_DEPENDS ${folder}/*/CMakeLists.txt)
