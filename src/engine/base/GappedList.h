@@ -104,18 +104,19 @@ public:
         Visit(visit, [end = m_slots.size()] { return end; });
     }
 
-    // Steps over the gaps. The list must not change meanwhile: a step after a change throws.
+    // Steps over the gaps. The list must not change meanwhile: the step after a change throws.
     class Iterator {
     public:
-        Iterator(const GappedList& list, std::size_t place) : m_list(&list), m_changes(list.m_changes), m_at(place) {
+        Iterator(const GappedList& list, std::size_t place)
+            : m_list(&list),
+              m_changes(list.m_changes),
+              m_at(list.m_slots.data() + place),
+              m_end(list.m_slots.data() + list.m_slots.size()) {
             SkipGaps();
         }
-        const T& operator*() const {
-            RequireUnchanged();
-            return m_list->m_slots[m_at];
-        }
+        const T& operator*() const { return *m_at; }
         Iterator& operator++() {
-            RequireUnchanged();
+            if (m_list->m_changes != m_changes) Fail("a list changed while it was iterated");
             ++m_at;
             SkipGaps();
             return *this;
@@ -123,16 +124,14 @@ public:
         bool operator==(const Iterator& other) const { return m_at == other.m_at; }
 
     private:
-        void RequireUnchanged() const {
-            if (m_list->m_changes != m_changes) Fail("a list changed while it was iterated");
-        }
         void SkipGaps() {
-            while (m_at < m_list->m_slots.size() && !m_list->m_slots[m_at]) ++m_at;
+            while (m_at != m_end && !*m_at) ++m_at;
         }
 
         const GappedList* m_list;
         std::size_t m_changes;
-        std::size_t m_at;
+        const T* m_at;
+        const T* m_end;
     };
     Iterator begin() const { return {*this, m_leadingGaps}; }
     Iterator end() const { return {*this, m_slots.size()}; }

@@ -38,8 +38,7 @@ void LayoutPass::Visit(GameObject& object, const Rect& frame) {
 
     LayoutGroup* const group = object.GetComponent<LayoutGroup>();
     if (group && group->IsEnabled()) m_resized |= group->Arrange(area);
-    for (int i = 0; i < object.ChildCount(); ++i) {
-        GameObject& child = object.Child(i);
+    for (GameObject& child : object.ChildObjects()) {
         if (!child.IsActiveSelf() && m_search == Search::Active) continue;
         const UiRect* const rect = group ? child.GetComponent<UiRect>().Get() : nullptr;
         Visit(child, rect && group->Holds(*rect) ? rect->m_slot : area);
