@@ -61,10 +61,8 @@ ActorController& SpawnActor(std::string_view name, Vec3 position, int team, cons
 
 Brawl::Brawl(const Size& size) : m_size(size) {
     Launch({});
-    Hub().StartGame({.sceneName = SCENE,
-                     .matchMode = size.guests > 0 ? MatchMode::Server : MatchMode::SinglePlayer,
-                     .playerCount = size.guests + 1},
-                    true);
+    Hub().StartGame(
+        GameConfiguration(SCENE, size.guests > 0 ? MatchMode::Server : MatchMode::SinglePlayer, size.guests + 1), true);
     Play(2);
     const std::uint16_t port = Network::Port();
     for (int guest = 0; guest < size.guests; ++guest) Join(port);
@@ -90,7 +88,7 @@ void Brawl::Join(std::uint16_t port) {
     Launch({fmt::format("127.0.0.1:{}", port)});
     const Tracked listener;
     GetService<NetworkService>().OnSessionListUpdated.Add(&listener, [](const SessionList& sessions) {
-        Hub().StartGame({.sceneName = SCENE, .matchMode = MatchMode::Client}, false);
+        Hub().StartGame(GameConfiguration(SCENE, MatchMode::Client), false);
         Hub().JoinSession(sessions.begin()->second);
     });
     Hub().StartNetworking(MatchMode::Client);

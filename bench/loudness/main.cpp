@@ -1,4 +1,4 @@
-// Prints how loud each kind of sound is in play, as the table in docs/content.md.
+// Prints how loud each kind of sound is in play, as the table in docs/content.md, and each sound that sticks out.
 
 #include "drive/Driver.h"
 #include "drive/SoundLevels.h"
@@ -7,29 +7,39 @@
 namespace vx::game {
 namespace {
 
-float Median(std::vector<float> values) {
-    std::ranges::sort(values);
-    return values[values.size() / 2];
+std::string_view Name(const SoundLevel& level) { return std::string_view(level.path).substr(sizeof "sounds/" - 1); }
+
+std::string_view Folder(const SoundLevel& level) {
+    const std::string_view name = Name(level);
+    return level.music ? name : name.substr(0, name.rfind('/'));
 }
 
-void PrintTable(const std::vector<SoundLevel>& levels) {
-    std::map<std::string, std::vector<float>> byFolder;
-    std::vector<float> effects, tunes;
+// The music by its integrated loudness and its loudest 3 s, the effects by their loudest 400 ms.
+void PrintTable(std::vector<SoundLevel> levels) {
+    std::ranges::sort(levels, {}, [](const SoundLevel& level) { return level.loudness.momentary; });
+    std::map<std::string_view, std::vector<const SoundLevel*>> byFolder;
+    for (const SoundLevel& level : levels) byFolder[Folder(level)].push_back(&level);
+
+    fmt::print("| sounds | integrated | short-term |\n|---|---|---|\n");
     for (const SoundLevel& level : levels) {
-        const std::string folder = level.path.substr(0, level.path.rfind('/'));
-        byFolder[level.music ? level.path : folder].push_back(level.loudness);
-        (level.music ? tunes : effects).push_back(level.loudness);
+        if (level.music) {
+            fmt::print("| {} | {:.1f} | {:.1f} |\n", Name(level), level.loudness.integrated, level.loudness.shortTerm);
+        }
     }
-    fmt::print("| sounds | group | quietest | median | loudest |\n|---|---|---|---|---|\n");
-    for (const auto& [name, loudness] : byFolder) {
-        const bool music = name.starts_with("sounds/music");
-        fmt::print("| {} | {} | {:.1f} | {:.1f} | {:.1f} |\n", name.substr(std::string_view("sounds/").size()),
-                   music ? "music" : "effects", std::ranges::min(loudness), Median(loudness),
-                   std::ranges::max(loudness));
+    fmt::print("\n| sounds | quietest | median | loudest |\n|---|---|---|---|\n");
+    for (const auto& [folder, sorted] : byFolder) {
+        if (sorted.front()->music) continue;
+        const auto momentary = [](const SoundLevel* level) { return level->loudness.momentary; };
+        fmt::print("| {} | {:.1f} | {:.1f} | {:.1f} ({}) |\n", folder, momentary(sorted.front()),
+                   momentary(sorted[sorted.size() / 2]), momentary(sorted.back()),
+                   Name(*sorted.back()).substr(folder.size() + 1));
     }
-    fmt::print("\nThe music's median is {:.1f} dB under the effects', and its tracks lie within {:.1f} dB of each "
-               "other.\n",
-               Median(effects) - Median(tunes), std::ranges::max(tunes) - std::ranges::min(tunes));
+    fmt::print("\nOf their energy above 8 kHz:");
+    std::ranges::sort(levels, std::greater(), &SoundLevel::trebleShare);
+    for (const SoundLevel& level : levels) {
+        if (level.trebleShare > 0.001f) fmt::print(" {} {:.1f} %,", Name(level), 100 * level.trebleShare);
+    }
+    fmt::print(" the rest less.\n");
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "drive/Shortcuts.h"
 #include "drive/TouchCommands.h"
 #include "drive/bot/Bot.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/audio/Loudness.h"
 #include "engine/base/Log.h"
 #include "engine/content/Scenes.h"
 #include "engine/platform/Device.h"
@@ -72,6 +74,21 @@ void TakeShot(Driver&, Arguments& arguments, Json& answer) {
     answer.Set("drawCalls", statistics.drawCalls).Set("triangles", statistics.triangles);
 }
 
+void StartRecording(Driver& driver, Arguments&, Json&) { driver.StartRecording(); }
+
+void AnswerLoudness(Driver& driver, Arguments&, Json& answer) {
+    const std::vector<Vec2>& heard = driver.Heard();
+    if (heard.empty()) Fail("nothing was recorded");
+    const Loudness loudness = MeasureLoudness(heard);
+    float peak = 0;
+    for (const Vec2& sample : heard) peak = std::max({peak, std::abs(sample.x), std::abs(sample.y)});
+    answer.Set("seconds", static_cast<double>(heard.size()) / SAMPLE_RATE)
+        .Set("integrated", loudness.integrated)
+        .Set("shortTerm", loudness.shortTerm)
+        .Set("momentary", loudness.momentary)
+        .Set("peak", peak);
+}
+
 const std::map<std::string_view, void (*)(Driver&, Arguments&, Json&)> COMMANDS{
     {"autoplay", AutoplayCommand},
     {"clock", [](Driver& driver, Arguments& arguments, Json&) { driver.AdvanceClock(arguments.Number()); }},
@@ -79,8 +96,10 @@ const std::map<std::string_view, void (*)(Driver&, Arguments&, Json&)> COMMANDS{
     {"drag", DragCommand},
     {"fall", FallCommand},
     {"key", PressKey},
+    {"loudness", AnswerLoudness},
     {"move", FingerMoveCommand},
     {"quit", [](Driver& driver, Arguments&, Json&) { driver.Quit(); }},
+    {"record", StartRecording},
     {"shot", TakeShot},
     {"start", StartCommand},
     {"state", AnswerState},
@@ -154,6 +173,16 @@ void Driver::StepFrame() {
         m_nextFrame = std::max(m_nextFrame + frame, std::chrono::steady_clock::now());
     }
     m_application.Step(Time::FIXED_STEP);
+    if (m_recording) {
+        const std::vector<Vec2> more = World::Get<AudioOutput>().Record(static_cast<float>(Time::FIXED_STEP));
+        m_heard.insert(m_heard.end(), more.begin(), more.end());
+    }
+}
+
+// From here on, the game is heard as a sound card would hear it, frame by frame.
+void Driver::StartRecording() {
+    if (!std::exchange(m_recording, true)) World::Get<AudioOutput>().Open(AudioOutput::Kind::Recording);
+    m_heard.clear();
 }
 
 void Driver::Step(double seconds) {

@@ -41,6 +41,9 @@ public:
     // False when the time runs out first.
     bool StepUntil(double seconds, const std::function<bool()>& condition);
     void AdvanceClock(double seconds) { m_clockOffset += seconds; }
+    void StartRecording();
+    // What the game played since recording started, as (left, right) at the mixer's rate.
+    const std::vector<Vec2>& Heard() const { return m_heard; }
     void Quit();
 
 private:
@@ -49,6 +52,8 @@ private:
     Application m_application;
     double m_pace;
     bool m_hasQuit = false;
+    bool m_recording = false;
+    std::vector<Vec2> m_heard;
     std::chrono::steady_clock::time_point m_nextFrame;
 
     friend void AnswerState(Driver& driver, Arguments& arguments, Json& answer);

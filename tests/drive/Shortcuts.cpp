@@ -18,7 +18,7 @@ namespace vx::game {
 void StartCommand(Driver& driver, Arguments& arguments, Json&) {
     const std::string scene = arguments.Rest();
     const auto isPlayedThere = [&](const std::string& path) {
-        return Content::Load<GameModeDefinition>(path).DefaultConfiguration().sceneName == scene;
+        return Content::Load<GameModeDefinition>(path).DefaultConfiguration().SceneName() == scene;
     };
     const std::vector<std::string> modes = Content::List("data/modes");
     const auto mode = std::ranges::find_if(modes, isPlayedThere);

@@ -1,13 +1,11 @@
 #include "drive/SoundLevels.h"
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/Loudness.h"
 #include "engine/content/Content.h"
 #include "game/behaviour/scripts/StagingLeaves.h"
 #include "game/core/audio/AudioService.h"
 #include "game/core/audio/SoundSources.h"
 #include "game/flow/GameService.h"
-#include "game/flow/modes/GameModeController.h"
 
 namespace vx::game {
 namespace {
@@ -19,10 +17,9 @@ struct Use {
 
 using Uses = std::map<const AudioClip*, Use>;
 
+constexpr float TREBLE = 8000;
+
 void NoteUses(const GameObject& root, Uses& uses) {
-    for (const auto& mode : root.GetComponentsInChildren<GameModeController>(Search::IncludeInactive)) {
-        if (mode->Music()) uses[&*mode->Music()] = {true, GameService::MUSIC_VOLUME};
-    }
     for (const auto& leaf : root.GetComponentsInChildren<PlayAudioBGMBehaviourTreeNode>(Search::IncludeInactive)) {
         if (leaf->Clip()) uses[&*leaf->Clip()] = {true, PlayAudioBGMBehaviourTreeNode::VOLUME};
     }
@@ -32,6 +29,29 @@ void NoteUses(const GameObject& root, Uses& uses) {
 }
 
 } // namespace
+
+// Four sections of an eighth-order Butterworth high-pass, which drops 48 dB an octave under its corner.
+float ShareAbove(std::span<const float> samples, float hertz) {
+    const double turn = 2 * PI * hertz / SAMPLE_RATE;
+    std::vector<double> above(samples.begin(), samples.end());
+    for (const double q : {0.5098, 0.6013, 0.9000, 2.5629}) {
+        const double alpha = std::sin(turn) / (2 * q), cosine = std::cos(turn), a0 = 1 + alpha;
+        const double b0 = (1 + cosine) / 2 / a0, b1 = -(1 + cosine) / a0, a1 = -2 * cosine / a0, a2 = (1 - alpha) / a0;
+        double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        for (double& sample : above) {
+            const double y = b0 * sample + b1 * x1 + b0 * x2 - a1 * y1 - a2 * y2;
+            x2 = std::exchange(x1, sample);
+            y2 = std::exchange(y1, y);
+            sample = y;
+        }
+    }
+    double all = 0, treble = 0;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        all += double{samples[i]} * samples[i];
+        treble += above[i] * above[i];
+    }
+    return all > 0 ? static_cast<float>(treble / all) : 0;
+}
 
 std::vector<SoundLevel> MeasureSoundLevels() {
     Content::LoadEverything();
@@ -49,7 +69,10 @@ std::vector<SoundLevel> MeasureSoundLevels() {
         const auto found = uses.find(&clip);
         const Use use = found == uses.end() ? Use{} : found->second;
         const MixerGroup& group = *(use.music ? audio.MusicGroup() : audio.EffectsGroup());
-        levels.push_back({path, use.music, Loudness(clip.Samples()) + Decibels(use.volume * group.volume)});
+        Loudness loudness = MeasureLoudness(clip.Samples());
+        const float played = Decibels(use.volume * group.volume);
+        for (float* measure : {&loudness.integrated, &loudness.shortTerm, &loudness.momentary}) *measure += played;
+        levels.push_back({path, use.music, loudness, ShareAbove(clip.Samples(), TREBLE)});
     }
     return levels;
 }

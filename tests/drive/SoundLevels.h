@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/audio/Loudness.h"
+
+#include <span>
 #include <string>
 #include <vector>
 
@@ -10,8 +13,12 @@ namespace vx::game {
 struct SoundLevel {
     std::string path; // "sounds/impacts/Explosion"
     bool music = false;
-    float loudness = 0; // dB(A)
+    Loudness loudness;
+    float trebleShare = 0; // of its energy, above 8 kHz
 };
+
+// The share of the energy of a sound that lies above `hertz`, parted by a steep high-pass.
+float ShareAbove(std::span<const float> samples, float hertz);
 
 // Loads all content, to find out who plays what at which volume.
 std::vector<SoundLevel> MeasureSoundLevels();

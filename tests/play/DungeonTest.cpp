@@ -2,6 +2,8 @@
 #include "drive/Screen.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiRect.h"
 #include "game/actors/ActorController.h"
 #include "game/core/profile/MatchProfileData.h"
 #include "game/core/ui/UserInterfaceService.h"
@@ -144,7 +146,7 @@ TEST_P(DungeonTest, EverySpawnerKeepsClearOfEverySpawnPlane) {
 
 TEST_P(DungeonTest, ARunResumedInAnyZoneLosesNothingBeforeTheScreenUncovers) {
     const auto isPlayedHere = [](const std::string& path) {
-        return Content::Load<GameModeDefinition>(path).DefaultConfiguration().sceneName == GetParam().scene;
+        return Content::Load<GameModeDefinition>(path).DefaultConfiguration().SceneName() == GetParam().scene;
     };
     const std::vector<std::string> modes = Content::List("data/modes");
     const std::string key(Content::Load<GameModeDefinition>(*std::ranges::find_if(modes, isPlayedHere)).Key());
@@ -216,6 +218,67 @@ TEST_F(JourneyTest, TheTutorialsSpecialLessonOutlastsAFall) {
     Do("tap SpecialButton");
     EXPECT_TRUE(StepUntil(3, Thumb::HasStick));
     EXPECT_EQ(Do("state")["errors"].Integer(), 0);
+}
+
+// Where a lesson of the tutorial lies on the screen, in canvas units.
+Rect OnScreen(const GameObject& lesson) {
+    const GameObject& board = *lesson.Find("Board");
+    const Rect area = UiRect::AreaOf(board);
+    Rect shown{Vec2(UNLIMITED), Vec2(-UNLIMITED)};
+    for (const Vec2& corner : {area.min, area.max, Vec2(area.min.x, area.max.y), Vec2(area.max.x, area.min.y)}) {
+        const Vec2 point = Vec2(GetService<UserInterfaceService>().WorldToCanvasSpace(board.ToWorld({corner, 0}))) +
+                           Canvas::ScreenSize() / 2.0f;
+        shown = {glm::min(shown.min, point), glm::max(shown.max, point)};
+    }
+    return shown;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// A hero who walks onto the spot of a lesson still reads it whole, clear of the hero, of the resting stick and of the
+// special button; and each lesson goes with its room, so that none lies under the controls in the next.
+TEST_F(JourneyTest, EachLessonStaysInSightWhileItsRoomLasts) {
+    for (const Vec2& screen : {Vec2(540, 960), Vec2(540, 1200), Vec2(720, 960)}) {
+        SCOPED_TRACE(fmt::format("{} x {}", screen.x, screen.y));
+        options.screenSize = screen;
+        Launch();
+        Do("start TEST_FTUE_Dungeon");
+        StepSeconds(4); // the opening banner, and the first lesson that follows it
+        auto& zones = GetService<ZoneService>();
+        Ref<GameObject> previous;
+        for (const auto& zone : zones.Zones()) {
+            const Ref<GameObject> lesson = zone->Object().Find("Lesson");
+            if (!lesson) continue;
+            SCOPED_TRACE(zone->ZoneID());
+            while (zones.CurrentZone()->ZoneID() < zone->ZoneID()) Do("autoplay 0.2");
+            if (previous) EXPECT_FALSE(previous->IsActive());
+            Do(fmt::format("walk 0 {} 4", lesson->Position().z + 0.5f));
+            StepSeconds(1.5);
+            ASSERT_TRUE(lesson->IsActive());
+            const Rect shown = OnScreen(*lesson);
+            EXPECT_TRUE(Overlap(shown, {Vec2(0), Canvas::ScreenSize()}) && shown.min.x >= 0 &&
+                        shown.max.x <= Canvas::ScreenSize().x);
+            const Vec3 hero = GetService<GameService>().LocalPlayerActor()->Object().Position();
+            for (const float height : {0.0f, 2.5f}) {
+                const Vec2 point = Vec2(GetService<UserInterfaceService>().WorldToCanvasSpace(hero + UP * height)) +
+                                   Canvas::ScreenSize() / 2.0f;
+                EXPECT_FALSE(shown.Contains(point)) << "the hero stands on it, at height " << height;
+            }
+            for (const char* control : {"Ring", "SpecialButton"}) {
+                if (const auto target = FindTarget(control)) {
+                    EXPECT_FALSE(Overlap(shown, UiRect::WorldAreaOf(*target->object))) << control;
+                }
+            }
+            if (zone->ZoneID() == GetService<GameService>().FtueSpecialMoveIndex()) {
+                EXPECT_TRUE(StepUntil(6, [] { return FindTarget("SpecialButton").has_value() && !Thumb::HasStick(); }));
+                Do("tap SpecialButton");
+            }
+            previous = lesson;
+        }
+        EXPECT_EQ(Do("state")["errors"].Integer(), 0);
+    }
 }
 
 TEST_F(JourneyTest, StandingStillLoses) {

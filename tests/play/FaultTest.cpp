@@ -3,6 +3,7 @@
 #include "engine/scene/Random.h"
 #include "game/core/profile/MatchProfileData.h"
 #include "game/core/profile/PlayerProfileData.h"
+#include "game/core/profile/ProgressRecords.h"
 #include "game/flow/GameService.h"
 #include "game/progression/inventory/InventoryService.h"
 #include "game/progression/talents/TalentService.h"
@@ -12,6 +13,7 @@
 
 #include <numeric>
 #include <regex>
+#include <set>
 #include <thread>
 #include <unistd.h>
 
@@ -72,11 +74,74 @@ protected:
         EXPECT_FALSE(state["actors"].Items().empty() || state["covered"].Bool()) << driver->Execute("state").Dump();
     }
 
-    // A record that could not be read is told of in a popup, which may wait for a transition to open.
+    // A record that could not be read, or a save that failed, is told of in a popup, which may wait for a transition
+    // to open. There are two at most: one for reading and one for saving.
     void CloseTheProfileNotice() {
-        for (int tries = 0; tries < 20 && HasText(Do("state"), "PROFILE"); ++tries) {
-            if (Node::Parse(driver->Execute("tap CloseButton").Dump(), "answer")["ok"].Bool()) return;
-            StepSeconds(0.25);
+        for (int tries = 0; tries < 40 && HasText(Do("state"), "PROFILE"); ++tries) {
+            if (!Node::Parse(driver->Execute("tap CloseButton").Dump(), "answer")["ok"].Bool()) StepSeconds(0.25);
+        }
+    }
+
+    // Steps a game in a process of its own for that long, and closes each notice that comes up on the way. Gives the
+    // text of each, in the order in which they were closed.
+    static std::vector<std::string> NoticesOver(DriverProcess& game, double seconds) {
+        const auto shown = [&] {
+            std::multiset<std::string> texts;
+            for (const Node& text : game.Ask("state")["texts"].Items())
+                if (text.Text().find("progress") != std::string::npos) texts.insert(text.Text());
+            return texts;
+        };
+        std::vector<std::string> notices;
+        for (double time = 0; time < seconds; time += 0.25) {
+            const std::multiset<std::string> before = shown();
+            if (!before.empty() && game.Ask("tap CloseButton")["ok"].Bool()) {
+                const std::multiset<std::string> after = shown();
+                std::ranges::set_difference(before, after, std::back_inserter(notices));
+            }
+            game.Ask("step 0.25");
+        }
+        return notices;
+    }
+
+    // The same run each time, ended by `end` and cut short at another moment after it: each offers no run again and
+    // banks what the one that was not cut short did, which won something.
+    void ExpectNoKillAfterTheEndToLoseAnything(const std::function<void(DriverProcess&)>& end) {
+        WriteVeteranProfile(1);
+        const auto owned = [] {
+            std::string items;
+            for (const InventoryData& item : GetService<PlayerProfileService>().Load<InventoryProfileData>().m_items)
+                items += fmt::format("{} {}, ", item.m_key, item.m_count);
+            return std::pair(GetService<PlayerProfileService>().Load<PlayerProfileData>().m_coins, items);
+        };
+        const auto before = owned();
+        driver.reset();
+        const auto files = ProfileFiles();
+        std::optional<std::pair<int, std::string>> reference;
+        RandomSequence random(4);
+        for (int round = 0; round < 6; ++round) {
+            SCOPED_TRACE(fmt::format("round {}", round));
+            RestoreProfile(files);
+            {
+                DriverProcess game = Spawn({"--scene", "", "--seed", "4"});
+                for (const char* command : {"start LinearDungeon", "autoplay 25"}) game.Ask(command);
+                end(game);
+                if (reference) {
+                    game.Ask(fmt::format("step {}", random.Range(0, 40) / 10.0));
+                    game.Send("step 5");
+                    std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 20000)));
+                    game.Kill();
+                } else {
+                    game.Ask("step 8");
+                }
+            }
+            Launch("Boot");
+            ASSERT_TRUE(StepUntil(15, [&] { return Screen() == "LootRewardScreen"; }));
+            Do("wait 10 GAME OVER");
+            TapUntilHome();
+            EXPECT_TRUE(Do("state")["dialogs"].Items().empty());
+            if (!reference) reference = owned();
+            EXPECT_GT(reference->first, before.first);
+            EXPECT_EQ(owned(), *reference);
         }
     }
 
@@ -192,6 +257,44 @@ TEST_F(FaultTest, WhenNothingCanBeWrittenThatIsReportedAndTheOldFilesStay) {
     EXPECT_GT(errors.expected, 0);
 }
 
+// A plain file where the profile folder should be: nothing can be read or written, and the game says so once.
+TEST_F(FaultTest, WithAFileInPlaceOfTheProfileFolderThePlayerIsToldOnceAndPlaysOn) {
+    WriteVeteranProfile(1);
+    driver.reset();
+    remove_all(ProfileFolder());
+    data.Write(ProfileFolder(), "not a folder");
+    DriverProcess game = Spawn({});
+    const std::vector<std::string> notices = NoticesOver(game, 12);
+    ASSERT_EQ(notices.size(), 1) << testing::PrintToString(notices);
+    EXPECT_THAT(notices[0], testing::HasSubstr("cannot be saved: folder blocked"));
+    // A player the game does not know starts with the tutorial, and plays it.
+    ASSERT_TRUE(game.Ask("wait 20 TEST_FTUE_Dungeon")["ok"].Bool());
+    game.Ask("autoplay 20");
+    const Node state = game.Ask("state");
+    EXPECT_FALSE(state["actors"].Items().empty() || state["covered"].Bool());
+    EXPECT_TRUE(NoticesOver(game, 2).empty());
+    EXPECT_EQ(ReadFile(ProfileFolder()), "not a folder");
+}
+
+// Rooms are saved as they are entered, so the game offers a run that it lost in the middle from the room it was in.
+TEST_F(FaultTest, KilledInMidRunTheGameOffersTheRunFromTheZoneItWasIn) {
+    WriteVeteranProfile(1);
+    int zone = 0;
+    {
+        DriverProcess game = Spawn({"--scene", "", "--seed", "5"});
+        game.Ask("start LinearDungeon");
+        for (int tries = 0; tries < 60 && zone < 2; ++tries) {
+            game.Ask("autoplay 1");
+            zone = game.Ask("state")["zone"].Integer();
+        }
+        ASSERT_GE(zone, 2);
+    }
+    Launch("Home");
+    StepSeconds(2);
+    for (const char* command : {"tap RestoreButton", "wait 10 LinearDungeon", "step 4"}) Do(command);
+    EXPECT_EQ(Do("state")["zone"].Integer(), zone);
+}
+
 // A file that the game cannot read stays as it is, however the game goes on.
 std::string WhatIsAt(const fs::path& file) { return is_directory(file) ? "a folder" : ReadFile(file); }
 
@@ -220,11 +323,15 @@ TEST_F(FaultTest, AFileThatCannotBeReadIsLeftAsItIsAndThePlayerPlaysOn) {
             {
                 DriverProcess game = SpawnWithoutRights({});
                 ASSERT_TRUE(game.Ask("wait 10 PROFILE")["ok"].Bool());
-                // The popup comes up on the splash screen, which a transition covers for a while.
-                for (int tries = 0; !game.Ask("tap CloseButton")["ok"].Bool(); ++tries) {
-                    ASSERT_LT(tries, 40);
-                    game.Ask("step 0.25");
-                }
+                // The popup comes up on the splash screen, which a transition covers for a while. A folder that
+                // cannot be written tells of the failed saves too.
+                const std::vector<std::string> notices = NoticesOver(game, 6);
+                EXPECT_EQ(std::ranges::count_if(notices,
+                                                [](const std::string& notice) {
+                                                    return notice.find("could not be read") != std::string::npos;
+                                                }),
+                          1);
+                EXPECT_LE(notices.size(), 2) << testing::PrintToString(notices);
                 if (file.filename() == "PlayerProfileData.Default.json") {
                     // A player the game does not know starts with the tutorial.
                     EXPECT_TRUE(game.Ask("wait 20 TEST_FTUE_Dungeon")["ok"].Bool());
@@ -250,6 +357,7 @@ TEST_F(FaultTest, NumbersOutOfRangeComeBackIntoIt) {
     Do("start LinearDungeon");
     Do("autoplay 20");
     Profile().m_energy = 20;
+    const int coins = Profile().m_coins;
     driver->Quit();
     const auto edit = [this](std::string_view record, const std::vector<std::pair<std::string, std::string>>& values) {
         const fs::path file = ProfileFolder() / fmt::format("{}.Default.json", record);
@@ -263,7 +371,9 @@ TEST_F(FaultTest, NumbersOutOfRangeComeBackIntoIt) {
                                {"m_outerDeadzone", "1e30"},
                                {"m_dateString", R"("01/01/2031 00:00:00")"},
                                {"m_hasExpired", "false"}});
-    edit("MatchProfileData", {{"lives", "-2147483648"}, {"m_HP", "1e9"}});
+    edit("MatchProfileData", {{"lives", "1000000"}, {"m_HP", "1e9"}, {"enemyZoneID", "99999"}});
+    // A purchase whose price was never paid, at a price that would pay the player.
+    edit("TalentProfileData", {{"open", "true"}, {"coinsBefore", std::to_string(coins)}, {"price", "-1000000"}});
 
     Launch("Home");
     StepSeconds(3);
@@ -283,13 +393,22 @@ TEST_F(FaultTest, NumbersOutOfRangeComeBackIntoIt) {
     Do("stick 0 1 1");
     EXPECT_GT(std::abs(hero()["position"].Items()[2].Number() - from.Items()[2].Number()), 1);
 
-    // No lives are left, so the next death is the last.
+    EXPECT_EQ(Profile().m_coins, coins);
+
+    // The run has no more lives than it started with, and reached a zone that the dungeon has.
     Do("fall");
+    Do("wait 10 GIVE UP");
+    Do("step 0.5");
+    EXPECT_TRUE(HasText(Do("state"), "LIVES: 1"));
+    Do("tap QuitButton");
     Do("wait 15 GAME OVER");
+    StepSeconds(2);
+    EXPECT_FALSE(HasText(Do("state"), "99999"));
     TapUntilHome();
     EXPECT_TRUE(Do("state")["dialogs"].Items().empty());
 }
 
+// The loot list is the result's own, or the saved run's when an earlier version of the game wrote the result.
 TEST_F(FaultTest, ALootListIsBankedAsItemsThatExistOnce) {
     constexpr const char* HAT = "inv_hat_scrap_crown";
     constexpr const char* BOOTS = "inv_boots_spring_heels";
@@ -297,17 +416,28 @@ TEST_F(FaultTest, ALootListIsBankedAsItemsThatExistOnce) {
     const int bootsBefore = GetService<InventoryService>().GetItemCount(BOOTS);
     ASSERT_FALSE(GetService<InventoryService>().HasItemInProfile(HAT));
     driver.reset();
-    data.Write(ProfileFolder() / "PostMatchPlayerProfileData.Default.json", R"({"WinningTeam": 1, "m_coins": 5})");
-    data.Write(ProfileFolder() / "MatchProfileData.Default.json",
-               fmt::format(R"({{"playerMatchProfileData": {{"m_lootItems": [
-        {{"m_key": "{0}", "m_count": 0}}, {{"m_key": "{1}", "m_count": 1}}, {{"m_key": "{1}", "m_count": 2}},
-        {{"m_key": "{0}", "m_count": -4}}]}}}})",
-                           HAT, BOOTS));
-    Launch("Home");
-    Do("wait 20 TAP TO CONTINUE");
-    EXPECT_FALSE(GetService<InventoryService>().HasItemInProfile(HAT));
-    EXPECT_EQ(GetService<InventoryService>().GetItemCount(BOOTS), bootsBefore + 3);
-    EXPECT_FALSE(HasText(Do("state"), "Scrap Crown"));
+    const auto before = ProfileFiles();
+    const std::string loot = fmt::format(R"([{{"m_key": "{0}", "m_count": 0}}, {{"m_key": "{1}", "m_count": 1}},
+        {{"m_key": "{1}", "m_count": 2}}, {{"m_key": "{0}", "m_count": -4}}])",
+                                         HAT, BOOTS);
+    for (const bool inTheResult : {true, false}) {
+        RestoreProfile(before);
+        if (inTheResult) {
+            data.Write(ProfileFolder() / "PostMatchPlayerProfileData.Default.json",
+                       fmt::format(R"({{"WinningTeam": 1, "m_coins": 5, "Loot": {}}})", loot));
+        } else {
+            data.Write(ProfileFolder() / "PostMatchPlayerProfileData.Default.json",
+                       R"({"WinningTeam": 1, "m_coins": 5})");
+            data.Write(ProfileFolder() / "MatchProfileData.Default.json",
+                       fmt::format(R"({{"playerMatchProfileData": {{"m_lootItems": {}}}}})", loot));
+        }
+        Launch("Home");
+        Do("wait 20 TAP TO CONTINUE");
+        EXPECT_FALSE(GetService<InventoryService>().HasItemInProfile(HAT));
+        EXPECT_EQ(GetService<InventoryService>().GetItemCount(BOOTS), bootsBefore + 3);
+        EXPECT_FALSE(HasText(Do("state"), "Scrap Crown"));
+        driver.reset();
+    }
 }
 
 TEST_F(FaultTest, ASecondGameOnTheSameFolderSaysSoInOneLineAndTheFirstPlaysOn) {
@@ -420,30 +550,39 @@ bool Fell(DriverProcess& game) {
     return false;
 }
 
-TEST_F(FaultTest, AKillBetweenTheLastDeathAndTheGameOverNeverOffersTheRunAgain) {
-    WriteVeteranProfile(1);
-    driver.reset();
-    const auto before = ProfileFiles();
-    RandomSequence random(4);
-    for (int round = 0; round < 12; ++round) {
-        RestoreProfile(before);
-        {
-            DriverProcess game = Spawn({"--scene", "", "--seed", std::to_string(round)});
-            for (const char* command : {"start LinearDungeon", "autoplay 5"}) game.Ask(command);
-            ASSERT_TRUE(Fell(game));
-            for (const char* command : {"wait 10 GIVE UP", "step 0.5", "tap ContinueButton", "step 1"})
-                ASSERT_TRUE(game.Ask(command)["ok"].Bool()) << command;
-            ASSERT_TRUE(Fell(game)); // the last life
-            game.Ask(fmt::format("step {}", random.Range(0, 40) / 10.0));
-            game.Send("step 5");
-            std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 20000)));
-        }
-        Launch("Boot");
-        ASSERT_TRUE(StepUntil(15, [&] { return Screen() == "LootRewardScreen"; })) << "round " << round;
-        Do("wait 10 GAME OVER");
-        TapUntilHome();
-        EXPECT_TRUE(Do("state")["dialogs"].Items().empty()) << "round " << round;
-    }
+TEST_F(FaultTest, AKillBetweenTheLastDeathAndTheHomeScreenNeitherOffersTheRunAgainNorLosesWhatItWon) {
+    ExpectNoKillAfterTheEndToLoseAnything([](DriverProcess& game) {
+        ASSERT_TRUE(Fell(game));
+        for (const char* command : {"wait 10 GIVE UP", "step 0.5", "tap ContinueButton", "autoplay 6"})
+            ASSERT_TRUE(game.Ask(command)["ok"].Bool()) << command;
+        ASSERT_TRUE(Fell(game)); // the last life, with the loot of the last kills on its way
+    });
+}
+
+// A quit is a run lost, whose loot is banked like that of any other.
+TEST_F(FaultTest, AConfirmedQuitBanksTheLootOfTheRun) {
+    constexpr const char* HAT = "inv_hat_scrap_crown";
+    WriteVeteranProfile(0);
+    ASSERT_FALSE(GetService<InventoryService>().HasItemInProfile(HAT));
+    Do("start LinearDungeon");
+    Do("autoplay 5");
+    // As a pickup of it does.
+    GetService<PlayerProfileService>().Load<MatchProfileData>().playerMatchProfileData.m_lootItems.push_back(
+        {.m_key = HAT, .m_slot = EquipmentSlots::Hat, .m_discovered = true});
+    for (const char* command : {"tap PauseButton", "step 0.3", "tap QuitButton", "step 0.6", "tap ConfirmQuitButton"})
+        Do(command);
+    Do("wait 15 GAME OVER");
+    TapUntilHome();
+    EXPECT_TRUE(GetService<InventoryService>().HasItemInProfile(HAT));
+    EXPECT_TRUE(Do("state")["dialogs"].Items().empty());
+}
+
+TEST_F(FaultTest, AKillAfterAConfirmedQuitNeitherOffersTheRunAgainNorLosesWhatItWon) {
+    ExpectNoKillAfterTheEndToLoseAnything([](DriverProcess& game) {
+        for (const char* command :
+             {"tap PauseButton", "step 0.3", "tap QuitButton", "step 0.6", "tap ConfirmQuitButton"})
+            ASSERT_TRUE(game.Ask(command)["ok"].Bool()) << command;
+    });
 }
 
 class RandomTouchTest : public FaultTest, public testing::WithParamInterface<int> {};

@@ -18,7 +18,7 @@ protected:
         options.port = 0;
         Launch();
         Prepare(dungeon);
-        Game().StartGame({.sceneName = scene, .matchMode = MatchMode::Server, .playerCount = playerCount}, true);
+        Game().StartGame(GameConfiguration(scene, MatchMode::Server, playerCount), true);
         ASSERT_TRUE(Play(2, [] { return Game().Match() != nullptr; }));
     }
 
@@ -34,7 +34,7 @@ protected:
         Tracked listener;
         GetService<NetworkService>().OnSessionListUpdated.Add(&listener, [](const SessionList& sessions) {
             // As from the lobby, the guest does not know what is being played.
-            Game().StartGame({.sceneName = "OutrunGameMode", .matchMode = MatchMode::Client}, false);
+            Game().StartGame(GameConfiguration("OutrunGameMode", MatchMode::Client), false);
             Game().JoinSession(sessions.begin()->second);
         });
         Game().StartNetworking(MatchMode::Client);

@@ -31,7 +31,9 @@ protected:
     void StartMatch(std::string_view zones = ONE_ROOM, int lives = 1) {
         Launch();
         Prepare(zones);
-        Game().StartGame({.sceneName = SCENE, .startingLives = lives}, true);
+        GameConfiguration configuration(SCENE);
+        configuration.SetStartingLives(lives);
+        Game().StartGame(configuration, true);
         AwaitMatch();
     }
 

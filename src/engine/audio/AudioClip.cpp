@@ -29,14 +29,21 @@ void AudioClip::OnLoaded() {
     if (m_layers.empty() || m_tempo <= 0) Fail("a sound needs a layer and a tempo above 0");
     for (SoundLayer& layer : m_layers) layer.Prepare(m_tempo);
     m_samples = Mix();
-    const float loudness = Loudness(m_samples);
+    const float loudness = OwnLoudness();
     const float gain = Gain(m_loudness - loudness);
     if (Peak(m_samples) * gain > LOUDEST_PEAK) {
-        Fail("at {} dB(A) it would clip: it can be no louder than {:.1f}", m_loudness,
+        Fail("at {} LUFS it would clip: it can be no louder than {:.1f}", m_loudness,
              loudness + Decibels(LOUDEST_PEAK / Peak(m_samples)));
     }
     for (float& sample : m_samples) sample *= gain;
     if (!m_loop) TrimTail();
+}
+
+// A loop plays on and on, so what counts is how loud it is on the whole; a short sound is as loud as its loudest
+// moment.
+float AudioClip::OwnLoudness() const {
+    const Loudness loudness = MeasureLoudness(m_samples);
+    return m_loop ? loudness.integrated : loudness.momentary;
 }
 
 std::vector<float> AudioClip::Mix() const {

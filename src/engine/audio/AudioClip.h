@@ -9,10 +9,11 @@ namespace vx {
 //
 //     { "loudness": -20, "layers": [{ "wave": "Square", "pitch": [[0, 880], [1, 220]], "seconds": 0.15 }] }
 //
-// The layers (see SoundLayer) are mixed, and the mix is scaled to "loudness" (see Loudness), so that sounds are
-// balanced by what the ear hears rather than by their peaks. Its near-silent tail is cut off, since it would hold a
-// voice for nothing. With "loop", the clip ends with its last step and what rings on is folded into its start.
-// When every voice is busy, a sound of a higher "priority" takes the place of one of a lower.
+// The layers (see SoundLayer) are mixed, and the mix is scaled to "loudness" in LUFS (see Loudness): a loop's
+// integrated loudness, any other sound's loudest 400 ms. So sounds are balanced by what the ear hears rather than by
+// their peaks. Its near-silent tail is cut off, since it would hold a voice for nothing. With "loop", the clip ends
+// with its last step and what rings on is folded into its start. When every voice is busy, a sound of a higher
+// "priority" takes the place of one of a lower.
 class AudioClip : public Asset {
 public:
     static void Describe(TypeBuilder<AudioClip>& type);
@@ -28,6 +29,7 @@ protected:
 
 private:
     std::vector<float> Mix() const;
+    float OwnLoudness() const;
     void TrimTail();
 
     std::vector<SoundLayer> m_layers;

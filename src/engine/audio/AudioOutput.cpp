@@ -19,6 +19,8 @@ constexpr std::size_t SOURCE_COUNT = VOICE_COUNT + 16;
 constexpr std::ptrdiff_t MOST_VOICES_OF_A_CLIP = 4;
 // The mixer glides every change of a voice's gain across one block, so this is how long a fade takes: 25 ms.
 constexpr std::size_t BLOCK = SAMPLE_RATE / 40;
+// A group may turn its sounds up as well as down.
+constexpr float MOST_GAIN = 16;
 // A volley starts one clip many times at once, which would only make it louder.
 constexpr double SAME_MOMENT = 0.02;
 
@@ -42,7 +44,7 @@ struct AudioOutput::Connection {
     ALCcontext* context = nullptr;
 };
 
-AudioOutput::AudioOutput() : m_connection(std::make_unique<Connection>()) {}
+AudioOutput::AudioOutput() : m_connection(std::make_unique<Connection>()), m_block(BLOCK), m_blockRead(BLOCK) {}
 
 AudioOutput::~AudioOutput() {
     m_speakers.reset(); // no more mixing from here on
@@ -74,6 +76,7 @@ void AudioOutput::Open(Kind kind) {
     for (unsigned& id : m_idle) {
         alGenSources(1, &id);
         alSourcei(id, AL_SOURCE_RELATIVE, AL_TRUE);
+        alSourcef(id, AL_MAX_GAIN, MOST_GAIN);
     }
     World::On(Phase::Audio).Add(this, &AudioOutput::Update);
 }
@@ -84,13 +87,23 @@ std::vector<Vec2> AudioOutput::Record(float seconds) {
     return samples;
 }
 
+// The mix is made in whole blocks, whatever the sound card asks for at a time: the mixer glides a change of gain across
+// each stretch that it is asked for, so a short stretch would make a short fade, and a click.
 void AudioOutput::Render(std::span<Vec2> samples) {
-    for (std::size_t start = 0; start < samples.size(); start += BLOCK) {
-        const std::span<Vec2> block = samples.subspan(start, std::min(BLOCK, samples.size() - start));
-        alcRenderSamplesSOFT(m_connection->device, block.data(), static_cast<ALCsizei>(block.size()));
-        m_limiter.Process(block);
-        ++m_blocksMixed;
+    while (!samples.empty()) {
+        if (m_blockRead == m_block.size()) MixBlock();
+        const std::size_t count = std::min(samples.size(), m_block.size() - m_blockRead);
+        std::copy_n(m_block.begin() + static_cast<std::ptrdiff_t>(m_blockRead), count, samples.begin());
+        m_blockRead += count;
+        samples = samples.subspan(count);
     }
+}
+
+void AudioOutput::MixBlock() {
+    alcRenderSamplesSOFT(m_connection->device, m_block.data(), static_cast<ALCsizei>(m_block.size()));
+    m_limiter.Process(m_block);
+    m_blockRead = 0;
+    ++m_blocksMixed;
 }
 
 void AudioOutput::Start(AudioSource& source) {

@@ -14,7 +14,8 @@ class Speakers;
 // card, all is silent.
 //
 // No voice starts or stops with a step: a voice that is stopped or gives way fades out over one block of the mix, and a
-// loop, which starts with its own ending folded in, fades in the same way.
+// loop, which starts with its own ending folded in, fades in the same way. The mix is made a whole block at a time
+// however much the sound card asks for, so that every fade lasts as long.
 class AudioOutput : public System {
 public:
     enum class Kind { Speakers, Recording };
@@ -46,6 +47,7 @@ private:
 
     // On the sound card's thread, or the game's for a recording.
     void Render(std::span<Vec2> samples);
+    void MixBlock();
     void Update();
     bool MakeRoomFor(const AudioSource& source);
     void Release(std::vector<Voice>::iterator voice);
@@ -55,6 +57,8 @@ private:
     std::unique_ptr<Connection> m_connection;
     std::unique_ptr<Speakers> m_speakers;
     Limiter m_limiter;
+    std::vector<Vec2> m_block; // the block of the mix that is being handed out, from m_blockRead on
+    std::size_t m_blockRead;
     std::atomic<std::uint64_t> m_blocksMixed = 0;
     std::vector<Voice> m_voices;
     std::vector<unsigned> m_idle;

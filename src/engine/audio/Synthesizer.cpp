@@ -3,6 +3,7 @@
 #include "engine/base/Describe.h"
 #include "engine/scene/Random.h"
 
+#include <numeric>
 #include <sstream>
 
 namespace vx {
@@ -55,6 +56,46 @@ public:
 
 private:
     float m_band = 0, m_low = 0;
+};
+
+// A drive bends a tone into overtones far above what the sample rate holds, and those would fold back down as a harsh
+// whine that follows no note. So a driven tone is made at a higher rate, and brought down to ours through a low-pass
+// that stops what would fold.
+constexpr int OVERSAMPLING = 4;
+
+class Decimator {
+public:
+    // Each sample is kept twice, so that the last TAPS of them always lie in a row.
+    void Push(float sample) {
+        m_recent[m_next] = m_recent[m_next + TAPS] = sample;
+        m_next = m_next + 1 == TAPS ? 0 : m_next + 1;
+    }
+
+    float Output() const {
+        return std::inner_product(TAP_WEIGHTS.begin(), TAP_WEIGHTS.end(), m_recent.begin() + m_next, 0.0f);
+    }
+
+private:
+    static constexpr std::size_t TAPS = 96;
+    static constexpr float CUT_OFF = 13000.0f / (SAMPLE_RATE * OVERSAMPLING); // a share of the higher rate
+
+    // A windowed sinc: a Blackman window stops what lies past the cut-off by 70 dB, once past a band of about 7 kHz.
+    static inline const std::array<float, TAPS> TAP_WEIGHTS = [] {
+        std::array<float, TAPS> weights{};
+        float sum = 0;
+        for (std::size_t tap = 0; tap < TAPS; ++tap) {
+            const float x = static_cast<float>(tap) - (TAPS - 1) / 2.0f,
+                        turn = 2 * PI * static_cast<float>(tap) / (TAPS - 1);
+            const float sinc = x == 0 ? 1 : std::sin(2 * PI * CUT_OFF * x) / (2 * PI * CUT_OFF * x);
+            weights[tap] = sinc * (0.42f - 0.5f * std::cos(turn) + 0.08f * std::cos(2 * turn));
+            sum += weights[tap];
+        }
+        for (float& weight : weights) weight /= sum;
+        return weights;
+    }();
+
+    std::array<float, 2 * TAPS> m_recent{};
+    std::size_t m_next = 0;
 };
 
 } // namespace
@@ -135,20 +176,28 @@ std::vector<float> SoundLayer::RenderNote(float hertz, float seconds) const {
     std::vector<float> samples(Samples(seconds));
     RandomSequence noise(samples.size());
     Lowpass lowpass, rumble;
+    // Noise holds every frequency already, so its drive adds no tone to fold back.
+    const bool oversample = m_drive > 0 && m_wave != Wave::Noise;
+    Decimator decimator;
     float phase = 0, detunedPhase = 0.3f, modulatorPhase = 0;
     for (std::size_t i = 0; i < samples.size(); ++i) {
         const float time = static_cast<float>(i) / SAMPLE_RATE, share = time / seconds;
         const float wobble = 1 + m_vibrato.y * std::sin(2 * PI * m_vibrato.x * time);
-        const float advance = (hertz > 0 ? hertz : m_pitch.Evaluate(share)) * wobble / SAMPLE_RATE;
-        phase = Repeat(phase + advance, 1);
-        detunedPhase = Repeat(detunedPhase + advance * (1 + m_detune), 1);
-        modulatorPhase = Repeat(modulatorPhase + advance * m_fm.x, 1);
-
         const float level = Envelope(time, seconds);
-        const float bend = m_fm.y * level * std::sin(2 * PI * modulatorPhase) / (2 * PI);
-        float sample = Oscillate(m_wave, Repeat(phase + bend, 1), advance, noise);
-        if (m_detune != 0) sample = (sample + Oscillate(m_wave, detunedPhase, advance, noise)) / 2;
-        if (m_drive > 0) sample = std::tanh(sample * (1 + m_drive));
+        const int steps = oversample ? OVERSAMPLING : 1;
+        const float advance = (hertz > 0 ? hertz : m_pitch.Evaluate(share)) * wobble / SAMPLE_RATE / steps;
+        float sample = 0;
+        for (int step = 0; step < steps; ++step) {
+            phase = Repeat(phase + advance, 1);
+            detunedPhase = Repeat(detunedPhase + advance * (1 + m_detune), 1);
+            modulatorPhase = Repeat(modulatorPhase + advance * m_fm.x, 1);
+            const float bend = m_fm.y * level * std::sin(2 * PI * modulatorPhase) / (2 * PI);
+            sample = Oscillate(m_wave, Repeat(phase + bend, 1), advance, noise);
+            if (m_detune != 0) sample = (sample + Oscillate(m_wave, detunedPhase, advance, noise)) / 2;
+            if (m_drive > 0) sample = std::tanh(sample * (1 + m_drive));
+            if (oversample) decimator.Push(sample);
+        }
+        if (oversample) sample = decimator.Output();
         if (!m_lowpass.keys.empty()) sample = lowpass.Pass(sample, m_lowpass.Evaluate(share), m_resonance);
         if (m_highpass > 0) sample -= rumble.Pass(sample, m_highpass, 0);
         samples[i] = sample * level * m_gain;

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <sys/file.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace vx {
@@ -33,12 +34,20 @@ std::string ReadFile(const std::filesystem::path& path) {
     return bytes;
 }
 
+// The new name is only kept through a power loss once the folder that holds it is on the disk too.
+void SyncFolderOf(const std::filesystem::path& path) {
+    const int folder = open(path.parent_path().empty() ? "." : path.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
+    if (folder < 0) return;
+    fsync(folder);
+    close(folder);
+}
+
 void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
     const std::string temporary = path.string() + ".tmp";
-    if (WriteDurably(temporary, bytes) && std::rename(temporary.c_str(), path.c_str()) == 0) return;
-    const int reason = errno;
+    if (WriteDurably(temporary, bytes) && std::rename(temporary.c_str(), path.c_str()) == 0) return SyncFolderOf(path);
+    const int reason = errno != 0 ? errno : EIO;
     std::remove(temporary.c_str());
-    Fail("cannot write {}: {}", path.string(), std::strerror(reason));
+    throw std::system_error(reason, std::generic_category(), fmt::format("cannot write {}", path.string()));
 }
 
 FileLock::FileLock(const std::filesystem::path& path)

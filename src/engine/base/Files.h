@@ -9,7 +9,8 @@ namespace vx {
 // Throws when the file cannot be read.
 std::string ReadFile(const std::filesystem::path& path);
 
-// Replaces the file in one step, so that a crash or a full disk leaves the old one whole. Throws on failure.
+// Replaces the file in one step, so that a crash or a full disk leaves the old one whole. Throws a std::system_error
+// that tells why on failure.
 void WriteFile(const std::filesystem::path& path, std::string_view bytes);
 
 // An advisory lock on a file, held for as long as this object lives. The kernel lets go of it when the process ends in

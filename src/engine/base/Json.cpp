@@ -1,5 +1,6 @@
 #include "engine/base/Json.h"
 
+#include <cmath>
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
@@ -61,6 +62,12 @@ bool Node::Bool() const {
 }
 
 std::int64_t Node::Integer() const {
+    // 5000.0 is the number 5000 to whoever wrote it. The range check keeps the conversion defined.
+    if (m_value->is_number_float()) {
+        const double number = m_value->get<double>();
+        if (number != std::trunc(number) || !(std::abs(number) < 0x1p63)) Fail("expected a whole number");
+        return static_cast<std::int64_t>(number);
+    }
     if (!m_value->is_number_integer()) Fail("expected a whole number");
     if (m_value->is_number_unsigned() && !std::in_range<std::int64_t>(m_value->get<std::uint64_t>())) {
         Fail("the number is out of range");

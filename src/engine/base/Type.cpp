@@ -54,8 +54,9 @@ Bound<Method> TypeInfo::FindMethod(void* instance, std::string_view methodName) 
 }
 
 void TypeInfo::ReadField(void* instance, std::string_view fieldName, const Node& value, Reader& reader) const {
+    const Bound<Field> field = FindField(instance, fieldName);
+    if (!field && reader.IgnoresUnknownMembers()) return;
     try {
-        const Bound<Field> field = FindField(instance, fieldName);
         if (!field) value.Fail(name + " has no such field");
         field.member->Read(field.owner, value, reader);
     } catch (const DataError&) {

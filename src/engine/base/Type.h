@@ -132,6 +132,8 @@ public:
     virtual ~Reader() = default;
     // A lenient reader ignores unknown members and leaves a field alone when its value is unusable.
     virtual bool IsLenient() const { return true; }
+    // Whether members that name no field are passed over. A reader that is not lenient may still do so.
+    virtual bool IgnoresUnknownMembers() const { return IsLenient(); }
     virtual Tracked& Resolve(const Node& reference, const Wanted& wanted);
     // The object or asset whose fields are being read.
     virtual Tracked* Own() const { return nullptr; }

@@ -5,6 +5,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 
+#include <random>
+
 namespace vx {
 
 // A tween is a function of its own time, so a sequence plays its steps by seeking in them.
@@ -150,6 +152,28 @@ Tween Punch(Tween tween, int vibrato, float elasticity) {
         for (; turn < swings && parts > static_cast<float>(turn); ++turn) parts -= static_cast<float>(turn);
         const float along = Eased(self.ease, parts / static_cast<float>(turn));
         return self.start + self.end * glm::mix(reach(turn - 1), reach(turn), along);
+    };
+    return tween;
+}
+
+// Swings of even length, each the other way from the last and weaker, at random angles off the axis.
+Tween Shake(Tween tween, int vibrato, float randomness) {
+    TweenState& state = Newest();
+    state.isAngle = false;
+    const int swings = std::max(2, static_cast<int>(static_cast<float>(vibrato) * state.duration));
+    // Its own generator: a flourish must not move the game's random sequence.
+    std::minstd_rand strays(static_cast<unsigned>(swings));
+    std::vector<float> reach(static_cast<std::size_t>(swings) + 1, 0.0f);
+    for (int turn = 1; turn < swings; ++turn) {
+        const float stray = std::uniform_real_distribution(-randomness, randomness)(strays);
+        const float strength = 1 - static_cast<float>(turn - 1) / static_cast<float>(swings);
+        reach[turn] = (turn % 2 == 1 ? strength : -strength) * std::cos(glm::radians(stray));
+    }
+    state.shape = [=](const TweenState& self, float share) {
+        const float turns = share * static_cast<float>(swings);
+        const int turn = std::min(static_cast<int>(turns), swings - 1);
+        const float along = Eased(self.ease, turns - static_cast<float>(turn));
+        return self.start + self.end * glm::mix(reach[turn], reach[turn + 1], along);
     };
     return tween;
 }
@@ -309,6 +333,10 @@ Tween PunchPosition(GameObject& object, Vec3 punch, float seconds, int vibrato, 
 
 Tween PunchRotation(GameObject& object, Vec3 degrees, float seconds, int vibrato, float elasticity) {
     return Punch(LocalRotate(object, degrees, seconds), vibrato, elasticity);
+}
+
+Tween ShakeRotation(GameObject& object, Vec3 degrees, float seconds, int vibrato, float randomness) {
+    return Shake(LocalRotate(object, degrees, seconds), vibrato, randomness);
 }
 
 Tween Sequence(const Tracked& target) { return Tween(Create(target, 0)); }

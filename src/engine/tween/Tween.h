@@ -118,6 +118,9 @@ Tween Path(GameObject& object, std::vector<Vec3> points, float seconds, int reso
 Tween PunchScale(GameObject& object, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
 Tween PunchPosition(GameObject& object, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
 Tween PunchRotation(GameObject& object, Vec3 degrees, float seconds, int vibrato = 10, float elasticity = 1);
+// Swings to and fro about where the object is, by less each time, and settles exactly there. `vibrato` is the swings
+// per second; each swing strays from the axis of `degrees` by up to `randomness` degrees, which shortens its reach.
+Tween ShakeRotation(GameObject& object, Vec3 degrees, float seconds, int vibrato = 10, float randomness = 90);
 
 Tween Sequence(const Tracked& target);
 

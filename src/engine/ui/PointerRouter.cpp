@@ -4,6 +4,7 @@
 #include "engine/platform/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Canvases.h"
+#include "engine/ui/UiRect.h"
 
 namespace vx {
 namespace {
@@ -29,6 +30,13 @@ std::vector<Ref<IPointerHandler>> PointerHandlersOn(const GameObject& object) {
     std::vector<Ref<IPointerHandler>> handlers = object.GetComponents<IPointerHandler>();
     std::erase_if(handlers, std::not_fn(IsListening));
     return handlers;
+}
+
+bool AFingerLandedOutside(const GameObject& object) {
+    const Rect area = UiRect::WorldAreaOf(object);
+    return std::ranges::any_of(Input::Touches(), [&](const Touch& touch) {
+        return touch.phase == TouchPhase::Began && !area.Contains(touch.position / Canvas::PixelsPerUnit());
+    });
 }
 
 void PointerRouter::Route() {

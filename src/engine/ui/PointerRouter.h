@@ -38,4 +38,8 @@ private:
 // The object's enabled handlers.
 std::vector<Ref<IPointerHandler>> PointerHandlersOn(const GameObject& object);
 
+// Whether a finger came down this frame outside the object's rectangle on the screen canvas. Whatever it landed on
+// still gets it: this only lets a control that is open give way to a touch elsewhere.
+bool AFingerLandedOutside(const GameObject& object);
+
 } // namespace vx

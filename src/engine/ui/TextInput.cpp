@@ -2,7 +2,7 @@
 
 #include "engine/platform/Input.h"
 #include "engine/scene/Time.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/PointerRouter.h"
 #include "engine/ui/Text.h"
 
 namespace vx {
@@ -72,12 +72,7 @@ void TextInput::Edit() {
 }
 
 bool TextInput::ShouldEnd() const {
-    const auto landsElsewhere = [&](const Touch& touch) {
-        return touch.phase == TouchPhase::Began &&
-               !UiRect::WorldAreaOf(Object()).Contains(touch.position / Canvas::PixelsPerUnit());
-    };
-    return Input::KeyPressed("Return") || Input::KeyPressed("Escape") ||
-           std::ranges::any_of(Input::Touches(), landsElsewhere);
+    return Input::KeyPressed("Return") || Input::KeyPressed("Escape") || AFingerLandedOutside(Object());
 }
 
 void TextInput::SetEditing(bool editing) {

@@ -118,7 +118,7 @@ void ActorController::TakeIdentity(const InstantiateActorProtocolToken& token) {
     m_teamIndex = token.teamIndex;
     m_name = token.name.empty() ? m_actorName : token.name;
     if (token.playerEntity) m_player = token.playerEntity->GetComponent<IMatchPlayer>();
-    SetLayerRecursively(Object(), std::clamp(token.layer, 0, Layers::COUNT - 1));
+    GameObjectExtensions::SetLayerRecursively(Object(), std::clamp(token.layer, 0, Layers::COUNT - 1));
     if (m_radialIndicator) {
         m_radialIndicator->SetVisible(true);
         m_radialIndicator->SetColor(token.radialIndicatorColor);
@@ -134,7 +134,7 @@ void ActorController::TakeLoadout(const InstantiateActorProtocolToken& token) {
 void ActorController::StartHitPoints(float requested) {
     if (IsOwner()) {
         const IActorDataModifier& stats = ActorDataModifier();
-        const int players = m_teamIndex == ENEMY_TEAM ? m_gameService->Configuration().playerCount : 1;
+        const int players = m_teamIndex == ENEMY_TEAM ? m_gameService->Configuration().PlayerCount() : 1;
         // No saved or sent number makes an actor stronger than a fresh one.
         const float full = stats.MaxHP() + stats.StartingHP();
         m_state->hitPoints = (requested >= 0 ? std::min(requested, full) : full) * players;

@@ -167,7 +167,7 @@ void ActorController::OnCollisionStay(const Collision& collision) {
     for (const auto& [point, effect] : m_statusEffects) effect->CollisionEnter(*this, *collidee, *effect);
     // Several peers may see the same touch; only one of them reports it.
     if (const auto damage = collidee->GetComponent<DamageComponent>(); damage && collidee->IsOwner()) {
-        damage->OnTouch(Object(), collision.normal, *collidee);
+        damage->OnDamage(Object(), collision.normal, collidee, collidee->Object().Position());
     }
 }
 

@@ -1,7 +1,6 @@
 #include "game/actors/ActorState.h"
 
 #include "game/actors/ActorController.h"
-#include "game/actors/animation/ActorAnimatorController.h"
 #include "game/actors/animation/AnimatorController.h"
 #include "game/combat/buffs/BuffController.h"
 #include "game/combat/damage/ActorShieldController.h"
@@ -55,12 +54,7 @@ void ActorState::OnEvent(const ActorStatusEffectEvent& event) {
 void ActorState::OnEvent(const ActorFloatingTextEvent& event) { m_actor->ShowFloatingText(event); }
 
 void ActorState::OnEvent(const ActorAnimatorEvent& event) {
-    const auto controller = GetComponent<ActorAnimatorController>();
-    if (controller && controller->HasClipsFor(event.id)) {
-        if (!IsOwner()) controller->UseClipsFor(event.id);
-    } else if (m_actor->Animator()) {
-        Apply(event, *m_actor->Animator());
-    }
+    if (m_actor->Animator()) Apply(event, *m_actor->Animator());
 }
 
 void ActorState::OnEvent(const AiAlertEvent& event) {

@@ -57,8 +57,8 @@ void RegisterFlowTypes(TypeRegistry& types) {
               FloorSwitchController, TrapTriggerController>();
 
     types.Add<CameraService, CameraController, AdjustCameraDistanceFromZoneBoundsController,
-              CenterCameraOnZoneController, CameraAudioListenerTrackFollowController, CameraPostProfileSwitchController,
-              AutoTriggerImpulseController, CameraSelectionController, CameraPlaneController>();
+              CameraAudioListenerTrackFollowController, CameraPostProfileSwitchController, AutoTriggerImpulseController,
+              CameraSelectionController, CameraPlaneController>();
 }
 
 } // namespace vx::game

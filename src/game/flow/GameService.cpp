@@ -83,8 +83,8 @@ void GameService::RefreshEnergy() {
 void GameService::StartGame(const GameConfiguration& configuration, bool startNetworking) {
     m_isQuitting = false;
     m_configuration = configuration;
-    GetService<NetworkService>().SetScene(configuration.sceneName);
-    if (startNetworking) StartNetworking(configuration.matchMode);
+    GetService<NetworkService>().SetScene(configuration.SceneName());
+    if (startNetworking) StartNetworking(configuration.MatchMode());
 }
 
 void GameService::StartNetworking(MatchMode mode) {
@@ -117,7 +117,7 @@ Ref<GameModeDefinition> GameService::DefinitionWithKey(std::string_view key) con
 
 Ref<GameModeDefinition> GameService::DefinitionOfScene(std::string_view sceneName) const {
     for (const auto& definition : m_configurationData) {
-        if (definition->DefaultConfiguration().sceneName == sceneName) return definition;
+        if (definition->DefaultConfiguration().SceneName() == sceneName) return definition;
     }
     return {};
 }
@@ -224,8 +224,7 @@ void GameService::PauseGame() { SetPaused(true); }
 void GameService::UnpauseGame() { SetPaused(false); }
 
 void GameService::PlayGameBGMMusic() {
-    if (const auto& music = m_dungeonMusic ? m_dungeonMusic : m_soundClip)
-        GetService<AudioService>().PlayBGM(music, MUSIC_VOLUME);
+    if (m_soundClip) GetService<AudioService>().PlayBGM(m_soundClip, MUSIC_VOLUME);
 }
 
 void GameService::StopGameBGM() { GetService<AudioService>().StopBGM(); }

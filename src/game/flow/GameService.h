@@ -51,7 +51,7 @@ public:
     bool IsQuitting() const { return m_isQuitting; }
     // Of the current or the last game.
     GameConfiguration& Configuration() { return m_configuration; }
-    bool IsTutorial() const { return m_configuration.sceneName == FTUE_SCENE; }
+    bool IsTutorial() const { return m_configuration.SceneName() == FTUE_SCENE; }
     const Ref<IMatch>& Match() const { return m_match; }
     void SetMatch(Ref<IMatch> match) { m_match = std::move(match); }
     // Empty outside a match, and while the player is dead.
@@ -89,10 +89,8 @@ public:
 
     void PauseGame();
     void UnpauseGame();
-    // What PlayGameBGMMusic plays from now on; none stands for the usual tune.
-    // A dungeon's tune plays at this volume, so that it sits well under the fight.
+    // The match's tune plays at this volume, so that it sits well under the fight.
     static constexpr float MUSIC_VOLUME = 0.25f;
-    void SetDungeonMusic(Ref<AudioClip> music) { m_dungeonMusic = std::move(music); }
     const Ref<AudioClip>& DefaultMusic() const { return m_soundClip; }
     void PlayGameBGMMusic();
     void StopGameBGM();
@@ -129,7 +127,7 @@ private:
 
     std::vector<Ref<StatusEffectController>> m_statusEffectControllers;
     std::vector<Ref<GameModeDefinition>> m_configurationData;
-    Ref<AudioClip> m_soundClip, m_dungeonMusic;
+    Ref<AudioClip> m_soundClip;
     int m_ftueSpawnBotRoomIndex = 0;
     int m_ftueSpecialMoveIndex = 3;
     int m_ftueSpecialGainXPIndex = 6;

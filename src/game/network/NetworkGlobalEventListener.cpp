@@ -53,7 +53,7 @@ void NetworkGlobalEventListener::CreateSession() {
     const auto& definitions = m_gameService->GameModeDefinitionData();
     const int selected = m_gameService->PlayerProfile().DungeonIndex(Count(definitions));
     const std::string name = definitions.empty() ? m_networkService->Scene() : definitions[selected]->Name();
-    const SessionDataProtocolToken hostData{m_gameService->Configuration().playerCount, name};
+    const SessionDataProtocolToken hostData{m_gameService->Configuration().PlayerCount(), name};
     Network::CreateSession(name, hostData, m_networkService->Scene());
 }
 

@@ -56,7 +56,7 @@ std::string NetworkService::GetRandomBotName() const {
 int NetworkService::SlotIndex() const { return Network::IsClient() ? OwnAcceptToken().index : 0; }
 
 int NetworkService::SlotCount() const {
-    return Network::IsClient() ? OwnAcceptToken().count : m_gameService->Configuration().playerCount;
+    return Network::IsClient() ? OwnAcceptToken().count : m_gameService->Configuration().PlayerCount();
 }
 
 bool NetworkService::IsGameFull() const { return Count(Network::Connections()) + 1 >= SlotCount(); }
@@ -65,7 +65,7 @@ std::optional<Connection> NetworkService::LocalConnection() const { return Netwo
 int NetworkService::PlayersWithGameOver() const {
     const auto isPlaying = [](const Ref<IMatchPlayer>& player) { return !player->GameOver(); };
     const auto playing = std::ranges::count_if(FindComponents<IMatchPlayer>(), isPlaying);
-    return m_gameService->Configuration().playerCount - static_cast<int>(playing);
+    return m_gameService->Configuration().PlayerCount() - static_cast<int>(playing);
 }
 
 void NetworkService::SetMatchStarted(bool started) {

@@ -32,7 +32,7 @@ void RegisterMatchInterfaceTypes(TypeRegistry& types) {
     types.Add<PlayerHudRelay, InGameLootHolder, HUDLivesController, XPLevelText, GameTimerText>();
     types.Add<ZoneSprites, HUDDungeonGuide, HUDDungeonGuideSection, HUDZoneGuide, CurrentLevelText, LetsGoController>();
     types.Add<ZoneMapView, MinimapView, RadarController, CombatGameObjectSwitcher>();
-    types.Add<FTUE3DTextController, FTUETextController, BossIntroPopUp>();
+    types.Add<FTUE3DTextController, FTUETextController, FloorHintPlacement, BossIntroPopUp>();
 
     // controls
     types.Add<VirtualJoystick, ControlDebugText, EmojiHubController, EmojiButtonController>();

@@ -6,7 +6,7 @@
 
 namespace vx::game {
 
-struct GameConfiguration;
+class GameConfiguration;
 
 // The connecting screen, through which every game is started.
 class IGameConnection {

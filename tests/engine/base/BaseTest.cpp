@@ -259,11 +259,35 @@ TEST(Record, UnusableValuesKeepTheirDefaults) {
     EXPECT_EQ(ToJson(dog), DEFAULT_DOG);
 }
 
+// A record is all there or not at all: what cannot be read as its type, or names nothing the record knows, is refused.
+TEST(Record, ARecordReadsWholeOrNotAtAll) {
+    Dog dog;
+    EXPECT_EQ(ReadRecord(R"({"age": 5000.0, "name": "Fido", "collar": {"x": 1}, "pups": [{"mood": 1}]})", dog),
+              std::nullopt);
+    EXPECT_EQ(ToJson(dog), R"({"name":"Fido","mood":0,"weight":0.1,"age":5000,"pups":[{"name":"Rex","mood":1}]})");
+    for (const char* refused : {R"({"age": "5000"})", R"({"age": 3000000000})", R"({"age": 5000.7})", R"({"name": 1})",
+                                R"({"mood": 7})", R"({"pups": [{"mood": true}]})", R"({"age": null})", "{}",
+                                R"({"a": {"b": {"age": 4}}})", "[]", "7", R"({"age": 9)"}) {
+        EXPECT_NE(ReadRecord(refused, dog), std::nullopt) << refused;
+        EXPECT_EQ(ToJson(dog), R"({"name":"Fido","mood":0,"weight":0.1,"age":5000,"pups":[{"name":"Rex","mood":1}]})");
+    }
+    // A record of no fields is written as {}.
+    struct Blank {
+        static void Describe(TypeBuilder<Blank>&) {}
+    } blank;
+    EXPECT_EQ(ReadRecord(ToJson(blank), blank), std::nullopt);
+}
+
 TEST(Files, AFailedWriteLeavesTheOldFileWhole) {
     const TemporaryFolder folder;
     folder.Write("save", "old");
     create_symlink("/dev/full", folder.Path() / "save.tmp");
-    EXPECT_THROW(folder.Write("save", "new"), std::runtime_error);
+    try {
+        folder.Write("save", "new");
+        ADD_FAILURE();
+    } catch (const std::system_error& failure) {
+        EXPECT_EQ(failure.code(), std::errc::no_space_on_device);
+    }
     EXPECT_EQ(ReadFile(folder.Path() / "save"), "old");
 }
 

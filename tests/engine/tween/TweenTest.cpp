@@ -67,6 +67,26 @@ TEST_F(TweenTest, APunchSwingsOutAndSettlesOnItsStart) {
     EXPECT_EQ(object.LocalScale(), Vec3(1));
 }
 
+TEST_F(TweenTest, AShakeSwingsBothWaysByLessEachTimeAndSettlesOnItsStart) {
+    tween::ShakeRotation(object, {0, 0, 90}, 1, 4, 20).SetEase(Ease::Linear);
+    std::vector<float> swings;
+    float last = 0, trend = 0;
+    for (int frame = 0; frame < 61; ++frame) {
+        StepFrames();
+        const float angle = ToEuler(object.LocalRotation()).z;
+        const float now = angle > 180 ? angle - 360 : angle;
+        if (trend * (now - last) < 0) swings.push_back(last);
+        if (now != last) trend = now - last;
+        last = now;
+    }
+    ASSERT_EQ(swings.size(), 3u);
+    EXPECT_GT(swings[0], 80);
+    EXPECT_LT(swings[1], 0);
+    EXPECT_LT(std::abs(swings[2]), std::abs(swings[1]));
+    EXPECT_LT(std::abs(swings[1]), std::abs(swings[0]));
+    EXPECT_EQ(object.LocalRotation(), Quat());
+}
+
 TEST_F(TweenTest, ALoopingSequencePlaysEveryStepEveryTime) {
     tween::Sequence(object)
         .Append(tween::LocalMoveX(object, 1, 0.25f))

@@ -32,7 +32,7 @@ TEST_F(PlayerTest, SlidesAlongAWallAndAttachingInputTwiceDoesNotDoubleItsPace) {
     EXPECT_LT(Hero().Object().Position().z, start.z + 1);
 }
 
-TEST_F(PlayerTest, AnEnemyThatIsHitInMidAttackDoesNotFlinchAfterwards) {
+TEST_F(PlayerTest, AnEnemyThatIsHitInMidAttackFlinchesOnceTheAttackIsOver) {
     StartMatch();
     Hero().Input()->SetShootingEnabled(false);
     ActorController& enemy = SpawnEnemy("EnemyBadlander01", Hero().Object().Position() + Vec3(0, 0, 5));
@@ -41,7 +41,7 @@ TEST_F(PlayerTest, AnEnemyThatIsHitInMidAttackDoesNotFlinchAfterwards) {
     };
     ASSERT_TRUE(StepUntil(8, [&] { return isIn("Attack"); }));
     enemy.Damage(1);
-    EXPECT_FALSE(StepUntil(3, [&] { return isIn("Hit"); }));
+    EXPECT_TRUE(StepUntil(3, [&] { return isIn("Hit"); }));
 }
 
 TEST(Stick, WithEqualDeadZonesItIsASwitch) {

@@ -1,4 +1,5 @@
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/combat/damage/ActorShieldController.h"
 #include "game/combat/damage/BlastController.h"
 #include "support/Arena.h"
@@ -43,16 +44,33 @@ TEST_F(AreaTest, EveryBlastSphereIsAuthoredAtTheSizeOfItsBlast) {
     }
 }
 
-TEST_F(AreaTest, ABlastSphereLiesFlatAndKeepsOnlyTheHeadingOfItsSpawnPoint) {
-    GameObject& shell =
-        Spawn(R"({ "BlastController": { "m_radius": 1.8, "m_blastSphere": "@templates/blasts/GrenadeBlastSphere" } })");
+// A shell that came down steeply turns its blast with it; what is drawn flat must still lie on the ground.
+TEST_F(AreaTest, EveryBlastSphereTurnsAsItsSpawnPointDoesAndLaysWhatIsFlatOnTheGround) {
+    std::vector<Ref<GameObject>> spheres;
+    for (const std::string& path : Content::List("templates")) {
+        const Ref<BlastController> blast = Content::LoadTemplate(path).GetComponent<BlastController>();
+        if (!blast) continue;
+        const Ref<GameObject>& sphere = *blast->FindField<Ref<GameObject>>("m_blastSphere");
+        if (std::ranges::find(spheres, sphere) == spheres.end()) spheres.push_back(sphere);
+    }
+    GameObject& shell = Spawn(R"({ "BlastController": {} })");
     shell.SetRotation(Euler(60, 90, 0));
-    shell.GetComponent<BlastController>()->Activate(shell);
-    EXPECT_NEAR(Angle(EntitiesNamed("GrenadeBlastSphere").at(0)->Rotation(), Euler(0, 90, 0)), 0, 0.1);
-
-    shell.SetRotation(Euler(90, 0, 0)); // straight down: there is no heading to keep
-    shell.GetComponent<BlastController>()->Activate(shell);
-    EXPECT_NEAR(Angle(EntitiesNamed("GrenadeBlastSphere").at(1)->Rotation(), Quat()), 0, 0.1);
+    BlastController& blaster = *shell.GetComponent<BlastController>();
+    int flat = 0;
+    for (const Ref<GameObject>& sphere : spheres) {
+        SCOPED_TRACE(sphere->Name());
+        *blaster.FindField<Ref<GameObject>>("m_blastSphere") = sphere;
+        blaster.Activate(shell);
+        StepFrames();
+        const Ref<GameObject> blast = EntitiesNamed(sphere->Name()).back();
+        EXPECT_NEAR(Angle(blast->Rotation(), shell.Rotation()), 0, 0.1);
+        for (const Ref<ParticleSystem>& effect : blast->GetComponentsInChildren<ParticleSystem>()) {
+            if (effect->facing != Facing::Flat) continue;
+            ++flat;
+            EXPECT_NEAR(Angle(effect->Object().Rotation(), Quat()), 0, 0.1) << effect->Object().Name();
+        }
+    }
+    EXPECT_GE(flat, static_cast<int>(spheres.size()));
 }
 
 TEST_F(AreaTest, ADecalFadesWithTheSquareOfItsTimeOrStaysForEver) {

@@ -122,8 +122,17 @@ TEST_F(BuildingBlocksTest, ProxiesResolveAlongTheirChain) {
         {"name": "B", "GameObjectProxyController": {"m_gameObject": "C"}},
         {"name": "C", "GameObjectProxyController": {"m_gameObject": "."}},
         {"name": "Loose", "GameObjectProxyController": {}}]})");
-    EXPECT_EQ(ResolveProxy(root.Find("A")), root.Find("C"));
-    EXPECT_FALSE(ResolveProxy(root.Find("Loose")));
+    EXPECT_EQ(GameObjectResolveProxyExtension::ResolveProxy(root.Find("A")), root.Find("C"));
+    EXPECT_EQ(GameObjectResolveProxyExtension::ResolveTransformProxy(root.Find("B")), root.Find("C"));
+    EXPECT_FALSE(GameObjectResolveProxyExtension::ResolveTransformProxy(root.Find("Loose")));
+}
+
+TEST_F(BuildingBlocksTest, ALayerNamedGoesToTheObjectAndEverythingBelowIt) {
+    GameObject& root = Spawn(R"({"children": [{"name": "Off", "active": false, "children": [{"name": "Deep"}]}]})");
+    GameObjectExtensions::SetLayerRecursively(root, "Enemy");
+    EXPECT_EQ(root.Find("Off/Deep")->Layer(), GameObjectExtensions::NameToLayer("Enemy"));
+    EXPECT_NE(GameObjectExtensions::NameToLayer("Enemy"), GameObjectExtensions::NameToLayer("Player"));
+    EXPECT_ANY_THROW(GameObjectExtensions::NameToLayer("NoSuchLayer"));
 }
 
 TEST_F(BuildingBlocksTest, AnObservableTellsBeforeItStores) {

@@ -4,6 +4,7 @@
 #include "game/core/profile/MatchProfileData.h"
 #include "game/core/profile/PlayerProfileData.h"
 #include "game/core/profile/PlayerProfileService.h"
+#include "game/core/profile/ProgressRecords.h"
 #include "game/core/profile/SettingsRecords.h"
 #include "support/GameTest.h"
 
@@ -56,7 +57,7 @@ TEST_F(ProfileTest, FilesKeepTheirPathsMembersAndOrder) {
     Store().Save<MatchProfileData>();
     EXPECT_EQ(MembersOf("PlayerProfileData"), profileMembers);
     EXPECT_EQ(MembersOf("PostMatchPlayerProfileData"),
-              profileMembers + "WinningTeam MetaXP XP XPLevel PerfectStages ReachedZoneName Account ");
+              profileMembers + "WinningTeam MetaXP XP XPLevel PerfectStages ReachedZoneName Loot Account ");
     EXPECT_EQ(MembersOf("MatchProfileData"),
               "seed coins adventureCoins lives ShopKills MetaXP XP XPLevel perfectStages "
               "enemyZoneID zoneID gameDefinitionKey matchMode playerMatchProfileData persistData ");
@@ -80,22 +81,50 @@ TEST_F(ProfileTest, ADamagedResultIsNoResult) {
     EXPECT_FALSE(Store().Exists<PostMatchPlayerProfileData>());
 }
 
-TEST_F(ProfileTest, UnusableValuesAreRepairedAndTheRestLoads) {
-    RelaunchWith("PlayerProfileData", R"({"m_energy": 900, "m_coins": "many", "m_gems": 7, "m_numGameModesPlayed": [4],
-        "m_playerLevel": -3, "m_gameMode": 17, "m_dungeonSelectedID": 8, "unknown": 1,
+TEST_F(ProfileTest, ValuesOutOfRangeAreRepairedAndTheRestLoads) {
+    RelaunchWith("PlayerProfileData", R"({"m_energy": 900, "m_coins": 5000.0, "m_gems": 7, "m_numGameModesPlayed": [4],
+        "m_playerLevel": -3, "m_dungeonSelectedID": 8, "unknown": "1",
         "m_energyDeadline": {"m_dateString": "26.12.2099 10:00:00", "m_hasExpired": false}})");
     EXPECT_EQ(Profile().m_energy, 25);
-    EXPECT_EQ(Profile().m_coins, 0);
+    EXPECT_EQ(Profile().m_coins, 5000);
     EXPECT_EQ(Profile().m_gems, 7);
     EXPECT_EQ(Profile().m_numGameModesPlayed, (std::vector{4, 0, 0}));
     EXPECT_EQ(Profile().m_playerLevel, 0);
-    EXPECT_EQ(Profile().m_gameMode, PlayerProfileData::GameMode::Solo);
     EXPECT_EQ(Profile().DungeonIndex(3), 0);
     EXPECT_EQ(Profile().m_energyDeadline.TimeLeft(), 0s);
+    EXPECT_EQ(Store().TakeNotice(), std::nullopt);
 
     RelaunchWith("NotificationModel", R"({"m_notificationStates": [false, true]})");
     EXPECT_TRUE(GetService<NotificationService>().GetState(NotificationId::FTUECompleted));
     EXPECT_FALSE(GetService<NotificationService>().GetState(NotificationId::OutrunModeUnlocked));
+
+    // A purchase noted with a price below nothing would pay the player when it is settled.
+    RelaunchWith("TalentProfileData", R"({"m_purchase": {"open": true, "coinsBefore": 5000, "price": -1000000}})");
+    EXPECT_EQ(Store().Load<TalentProfileData>().m_purchase.price, 0);
+}
+
+// Read as defaults and saved, such a record would take the place of what the player had, without a word.
+TEST_F(ProfileTest, ARecordWithAFieldThatCannotBeReadIsDamaged) {
+    for (const char* text :
+         {R"({"m_coins": "5000"})", R"({"m_coins": 3000000000})", R"({"m_coins": 5000.7})",
+          R"({"m_ftueCompleted": 1, "m_coins": 5000})", R"({"m_gameMode": 17})",
+          R"({"m_numGameModesPlayed": [1, "2"]})", R"({"coins": 5000})", R"({"a": {"b": {"m_coins": 5000}}})"}) {
+        SCOPED_TRACE(text);
+        remove_all(data.Path() / "Quillmoor");
+        data.Write(FileOf("InventoryProfileData"), text);
+        RelaunchWith("PlayerProfileData", text);
+        EXPECT_EQ(Profile().m_coins, 0);
+        EXPECT_FALSE(Profile().m_ftueCompleted);
+        EXPECT_EQ(ReadFile(data.Path() / (FileOf("PlayerProfileData") + ".damaged1")), text);
+        // However many records are damaged, the player hears of it once.
+        EXPECT_EQ(Store().Load<InventoryProfileData>().m_items.size(), 1);
+        EXPECT_EQ(ReadFile(data.Path() / (FileOf("InventoryProfileData") + ".damaged1")), text);
+        const std::optional<std::string> notice = Store().TakeNotice();
+        ASSERT_TRUE(notice);
+        EXPECT_THAT(*notice, testing::HasSubstr(".damaged"));
+        Store().Load<MatchProfileData>();
+        EXPECT_EQ(Store().TakeNotice(), std::nullopt);
+    }
 }
 
 struct ScratchRecord : IPlayerProfileData {
@@ -129,7 +158,8 @@ TEST_F(ProfileTest, ServicesDoNotBringWipedDataBack) {
     audio.SetMusicEnabled(false);
     badges.SetState(NotificationId::ShopUnlocked, true);
 
-    Store().DeleteDirectory();
+    PlayerProfileService::DeleteDirectoryStatic();
+    EXPECT_FALSE(std::filesystem::exists(PlayerProfileService::DirectoryPath()));
     audio.SetSoundFxEnabled(false);
     badges.SetState(NotificationId::TalentsUnlocked, true);
 
@@ -149,11 +179,16 @@ TEST_F(ProfileTest, AFullDiskFailsTheSaveAndKeepsTheOldFile) {
     std::signal(SIGXFSZ, SIG_IGN);
     Profile().m_coins = 5;
     setrlimit(RLIMIT_FSIZE, &tiny);
-    errors.expected = 1;
+    errors.expected = 2;
+    EXPECT_FALSE(Store().Save(Profile()));
     EXPECT_FALSE(Store().Save(Profile()));
     setrlimit(RLIMIT_FSIZE, &limit);
 
     EXPECT_EQ(TextOf("PlayerProfileData"), before);
+    const std::optional<std::string> notice = Store().TakeNotice();
+    ASSERT_TRUE(notice);
+    EXPECT_THAT(*notice, testing::HasSubstr("cannot be saved: disk full"));
+    EXPECT_EQ(Store().TakeNotice(), std::nullopt);
 }
 
 TEST_F(ProfileTest, AProcessKilledWhileSavingLeavesAWholeRecord) {

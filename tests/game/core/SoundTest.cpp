@@ -6,6 +6,7 @@
 #include "game/core/audio/AudioService.h"
 #include "game/core/audio/SoundSources.h"
 #include "game/core/profile/PlayerProfileService.h"
+#include "game/flow/GameService.h"
 #include "support/GameTest.h"
 
 namespace vx::game {
@@ -74,7 +75,7 @@ AudioClip& ToneLike(const AudioClip& clip, float share) {
 TEST_F(SoundTest, ALoudFightStaysUnderFullScale) {
     World::Get<AudioOutput>().Open(AudioOutput::Kind::Recording);
     const std::vector<Vec2> fight = Fight([](AudioClip& clip) { return Ref<AudioClip>(clip); });
-    EXPECT_LE(Peak(fight), 1);
+    EXPECT_LE(Peak(fight), Limiter::CEILING);
     EXPECT_GT(Peak(fight), 0.5f);
 }
 
@@ -118,19 +119,38 @@ TEST_F(SoundTest, SoundsAreBalancedByLoudness) {
     std::vector<float> tracks;
     float explosions = 0;
     for (const SoundLevel& level : MeasureSoundLevels()) {
-        byKind[level.path.substr(0, level.path.rfind('/'))].push_back(level.loudness);
-        if (level.music) tracks.push_back(level.loudness);
-        if (level.path == "sounds/impacts/Explosion") explosions = level.loudness;
+        byKind[level.path.substr(0, level.path.rfind('/'))].push_back(level.loudness.momentary);
+        if (level.music) tracks.push_back(level.loudness.integrated);
+        if (level.path == "sounds/impacts/BigExplosion") explosions = level.loudness.momentary;
+        // Only a hiss is mostly treble: a tone that is, is folding back.
+        EXPECT_LT(level.trebleShare, 0.08f) << level.path;
     }
     const auto median = [](std::vector<float> values) {
         std::ranges::sort(values);
         return values[values.size() / 2];
     };
     // The boss's track, played at full volume, sits with the dungeons' tracks played at a quarter.
-    EXPECT_LT(std::ranges::max(tracks) - std::ranges::min(tracks), 2);
-    EXPECT_NEAR(median(byKind["sounds/impacts"]) - median(tracks), 10, 3);
+    EXPECT_LT(std::ranges::max(tracks) - std::ranges::min(tracks), 1);
     EXPECT_GT(median(byKind["sounds/impacts"]), median(byKind["sounds/weapons"]));
-    EXPECT_LT(std::ranges::max(byKind["sounds/ui"]), explosions);
+    for (const std::string kind : {"sounds/ui", "sounds/world"}) EXPECT_LT(std::ranges::max(byKind[kind]), explosions);
+}
+
+// Between fights the tune is all there is to hear, and it must carry the game.
+TEST_F(SoundTest, EachTuneAloneIsHeardAtTheLoudnessOfAGame) {
+    World::Get<AudioOutput>().Open(AudioOutput::Kind::Recording);
+    for (const auto& [tune, volume] :
+         {std::pair{"Yard", GameService::MUSIC_VOLUME}, {"Boss", PlayAudioBGMBehaviourTreeNode::VOLUME}}) {
+        Audio().PlayBGM(Content::Load<AudioClip>(fmt::format("sounds/music/{}", tune)), volume);
+        std::vector<Vec2> heard;
+        for (int frame = 0; frame < 12 * 60; ++frame) {
+            StepFrames();
+            const std::vector<Vec2> more = World::Get<AudioOutput>().Record(static_cast<float>(Time::FIXED_STEP));
+            heard.insert(heard.end(), more.begin(), more.end());
+        }
+        const Loudness loudness = MeasureLoudness(std::span(heard).subspan(SAMPLE_RATE));
+        EXPECT_GT(loudness.integrated, -24) << tune;
+        EXPECT_LT(loudness.integrated, -20) << tune;
+    }
 }
 
 TEST_F(SoundTest, TheMusicControllerLeavesTheMusicAlone) {

@@ -4,6 +4,7 @@
 #include "game/actors/carried/ActorPickupController.h"
 #include "game/core/ui/DialogStackService.h"
 #include "game/core/ui/UserInterfaceService.h"
+#include "game/flow/camera/CameraService.h"
 #include "game/flow/modes/GameModeDefinition.h"
 #include "game/network/NetworkService.h"
 
@@ -31,6 +32,19 @@ TEST_F(CoopTest, AZoneWaitsForTheTeamButNotForWhoeverHasLeftOrGivenUp) {
     EXPECT_TRUE(Play(1, [] { return ZoneID() == 2; })) << "on the spectator's side";
     driver->App().MakeCurrent();
     EXPECT_EQ(ZoneID(), 2);
+}
+
+TEST_F(CoopTest, AWatchedPlayerWhoLeavesTakesTheirCameraAlong) {
+    Host(3);
+    Driver& leaver = Join(); // watched first, having joined first
+    Join();
+    GiveUp(*driver);
+    EXPECT_EQ(GetService<CameraService>().PushedCameraCount(), 1u);
+    leaver.Quit();
+    driver->App().MakeCurrent();
+    ASSERT_TRUE(Play(15, [] { return Match().Players().size() == 2; }));
+    Play(1);
+    EXPECT_EQ(GetService<CameraService>().PushedCameraCount(), 1u) << "only the camera on the one still watched";
 }
 
 TEST_F(CoopTest, ANewcomerTakesThePlaceOfSomeoneWhoLeftBeforeTheStart) {

@@ -184,7 +184,7 @@ TEST_F(RoomContentTest, TheZoneBoxAndTheCameraFollowTheNewActorAfterADeath) {
     // The camera that this match leaves on the stack must not come up in the next.
     Match().EndMatch(ENEMY_TEAM);
     Do("wait 5 Home");
-    Game().StartGame({.sceneName = SCENE}, true);
+    Game().StartGame(GameConfiguration(SCENE), true);
     AwaitMatch();
     Die();
     EXPECT_FALSE(CameraRig::Live());

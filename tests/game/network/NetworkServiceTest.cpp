@@ -46,7 +46,7 @@ protected:
     }
 
     static void Start(MatchMode mode, int players = 1) {
-        GetService<GameService>().StartGame({SESSION_SCENE, mode, players}, true);
+        GetService<GameService>().StartGame(GameConfiguration(SESSION_SCENE, mode, players), true);
     }
 
     // Peers in other processes need frames that keep pace with the clock.

@@ -114,14 +114,16 @@ TEST_F(LootTest, TheMerchantBarIsRightAfterARestoreAndAtExactlyTheThreshold) {
     Do("wait 0 KILLS:");
 }
 
-TEST_F(LootTest, AKillDoesNotBringTheMerchantBarIntoTheTutorial) {
-    GetService<GameService>().Configuration().sceneName = GameService::FTUE_SCENE;
+// Its cue comes only once the tutorial is done, so in the tutorial the first shop kill is all that brings it in.
+TEST_F(LootTest, TheFirstShopKillBringsTheMerchantBarInEvenInTheTutorial) {
+    GetService<GameService>().Configuration().SetSceneName(std::string(GameService::FTUE_SCENE));
     player.MatchXPData = dynamic_cast<XPData&>(Content::ParseAsset(R"({"type": "XPData", "m_XPLevels": [10]})"));
     GameObject& bar =
         Instantiate(*Content::FindTemplate("ShopKillBar"), &GetService<UserInterfaceService>().HudParent());
     bar.GetComponent<ShopKillBar>()->AttachPlayer(player);
-    player.ShopKills.SetValue(1);
     EXPECT_FALSE(bar.Find("Frame")->IsActive());
+    player.ShopKills.SetValue(1);
+    EXPECT_TRUE(bar.Find("Frame")->IsActive());
 }
 
 TEST_F(LootTest, ExperienceClimbsAsManyLevelsAsItPaysForAndStopsAtTheTop) {

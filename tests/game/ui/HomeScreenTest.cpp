@@ -10,6 +10,7 @@
 #include "game/progression/results/PlayerLevelBarController.h"
 #include "game/ui/frontend/DungeonListAdapter.h"
 #include "game/ui/frontend/ModeSelectors.h"
+#include "game/ui/frontend/Offers.h"
 #include "game/ui/lobby/ConnectionScreenController.h"
 #include "game/ui/lobby/HostJoinButtons.h"
 
@@ -41,16 +42,38 @@ TEST_F(HomeScreenTest, CancelLeadsHomeBeforeTheGameHasStarted) {
     EXPECT_FALSE(Network::IsRunning());
 }
 
-TEST_F(HomeScreenTest, TheShopGivesNothingAway) {
+TEST_F(HomeScreenTest, AnOfferAddsItsCoinsSavesThemAndTheTopBarCountsUpButNoAdjustmentGoesBelowNothing) {
+    const auto savedCoins = [&] {
+        return Node::Parse(ReadFile(data.Path() / "Quillmoor/Player Profile/PlayerProfileData.Default.json"),
+                           "profile")["m_coins"]
+            .Integer();
+    };
+    Tracked listener;
+    std::vector<Messages::ResourceChangedMessage> sent;
+    GetService<MessageService>().RegisterListener<Messages::ResourceChangedMessage>(
+        &listener, [&](const Messages::ResourceChangedMessage& message) { sent.push_back(message); });
     const int coins = Profile().m_coins;
     Tap("ShopTab");
-    Do("tap SOON");
-    EXPECT_TRUE(IsTextVisible("Coming soon"));
-    EXPECT_EQ(Profile().m_coins, coins);
-    EXPECT_EQ(Node::Parse(ReadFile(data.Path() / "Quillmoor/Player Profile/PlayerProfileData.Default.json"),
-                          "profile")["m_coins"]
-                  .Integer(),
-              coins);
+    GameObject& shop = GetService<ScreenService>().CurrentScreen()->Object();
+    const Vec2 offer = UiRect::WorldAreaOf(*shop.Find("Handful/TakeButton")).Center();
+    Do(fmt::format("down 0 {} {}", offer.x, offer.y));
+    Do("up 0");
+    StepSeconds(1);
+    EXPECT_EQ(Profile().m_coins, coins + 250);
+    EXPECT_EQ(savedCoins(), coins + 250);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].resourceType, ResourceType::Coins);
+    EXPECT_EQ(sent[0].newAmount, coins + 250);
+    EXPECT_EQ(sent[0].oldAmount, coins);
+    EXPECT_TRUE(IsTextVisible(std::to_string(coins + 250))) << "the top bar";
+
+    Profile().m_coins = 10; // in memory only, so that a save would show on the disk
+    shop.GetComponent<ShopScreenController>()->AddCoins(-1000);
+    EXPECT_EQ(Profile().m_coins, 10);
+    EXPECT_EQ(savedCoins(), coins + 250) << "nothing saved";
+    EXPECT_EQ(sent.size(), 1u) << "nothing sent";
+    shop.GetComponent<ShopScreenController>()->AddCoins(-10);
+    EXPECT_EQ(Profile().m_coins, 0) << "down to nothing is allowed";
 }
 
 TEST_F(HomeScreenTest, CancelLeadsHomeAtAnyMomentOfTheStart) {
@@ -186,8 +209,8 @@ TEST_F(HomeScreenTest, PlayerCountsAndTheWaysIntoAGameFollowTheDungeonsLimits) {
     EXPECT_EQ(CurrentScreen(), "ConnectionScreen");
     EXPECT_TRUE(IsTextVisible(dungeons[0]->Name()));
     StepSeconds(1);
-    EXPECT_EQ(Game().Configuration().matchMode, MatchMode::Server);
-    EXPECT_EQ(Game().Configuration().playerCount, dungeons[0]->MaximumPlayers());
+    EXPECT_EQ(Game().Configuration().MatchMode(), MatchMode::Server);
+    EXPECT_EQ(Game().Configuration().PlayerCount(), dungeons[0]->MaximumPlayers());
 }
 
 } // namespace

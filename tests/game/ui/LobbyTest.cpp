@@ -45,7 +45,7 @@ TEST_F(LobbyTest, AGuestFindsTheHostAndJoins) {
     EXPECT_THAT(VisibleTexts(), testing::Contains(testing::MatchesRegex("[A-Z ]+-.{5}")));
     GuestTaps("SessionEntry");
     EXPECT_TRUE(Play(10, [] { return Game().Match() && Match().Players().size() == 2; }));
-    EXPECT_EQ(Game().Configuration().matchMode, MatchMode::Client);
+    EXPECT_EQ(Game().Configuration().MatchMode(), MatchMode::Client);
     EXPECT_TRUE(NoDialogs());
 }
 

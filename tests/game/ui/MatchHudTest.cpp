@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
+#include "game/combat/buffs/IBuff.h"
 #include "game/combat/specials/ISpecialMove.h"
 #include "game/core/messages/MessageService.h"
 #include "game/core/ui/DialogStackService.h"
@@ -14,6 +15,7 @@
 #include "game/ui/actorhud/FloatingText.h"
 #include "game/ui/actorhud/HealthBars.h"
 #include "game/ui/controls/VirtualJoystick.h"
+#include "game/ui/hud/CoinCounters.h"
 #include "game/ui/hud/DynamicMessageController.h"
 #include "game/ui/hud/WidgetMotion.h"
 #include "support/CoopTest.h"
@@ -168,6 +170,15 @@ TEST_F(MatchHudTest, TheSpecialButtonRadarAndHealthBarFollowARespawn) {
     EXPECT_NEAR(radar.Object().Child(0).GetComponent<UiRect>()->AnchoredPosition().y, radar.Size().y / 4, 1);
 }
 
+// No merchant comes in the tutorial, so its HUD leaves out the merchant's bar, which would fill and call it.
+TEST_F(MatchHudTest, TheTutorialsHudHasNoMerchantBar) {
+    Launch();
+    Game().StartGame(GameConfiguration(std::string(GameService::FTUE_SCENE)), true);
+    AwaitMatch();
+    EXPECT_TRUE(Interface().HudParent().GetComponentInChildren<InGameCoinsHolder>(Search::IncludeInactive));
+    EXPECT_FALSE(Interface().HudParent().GetComponentInChildren<ShopKillBar>(Search::IncludeInactive));
+}
+
 TEST_F(MatchHudTest, TheTutorialHoldsThePlayerUntilTheSpecialIsUsed) {
     Launch();
     Content::Replace(fmt::format("scenes/{}", GameService::FTUE_SCENE), fmt::format(R"({{ "objects": [{{
@@ -177,7 +188,7 @@ TEST_F(MatchHudTest, TheTutorialHoldsThePlayerUntilTheSpecialIsUsed) {
         ] }} }} }}] }})",
                                                                                     Game().FtueSpecialMoveIndex()));
     Game().Initialize();
-    Game().StartGame({.sceneName = std::string(GameService::FTUE_SCENE)}, true);
+    Game().StartGame(GameConfiguration(std::string(GameService::FTUE_SCENE)), true);
     AwaitMatch();
     StepSeconds(2.5);
     EXPECT_FALSE(Widget("SpecialButton").IsActive());
@@ -267,7 +278,7 @@ TEST_F(MatchHudTest, TheLargeMapKeepsClearOfThePlayerAndATapAnywhereClosesIt) {
         GameObject& map = Widget("Minimap/LargeMap");
         Tap("MapButton");
         ASSERT_TRUE(map.IsActive());
-        const Rect shown = UiRect::WorldAreaOf(*map.Find("LargeMapButton"));
+        const Rect shown = UiRect::WorldAreaOf(map);
         for (const float height : {0.0f, 2.0f}) {
             const Vec3 player = Interface().WorldToCanvasSpace(Hero().Object().Position() + UP * height);
             EXPECT_FALSE(shown.Contains(Vec2(player) + Canvas::ScreenSize() / 2.0f)) << "height " << height;
@@ -275,9 +286,42 @@ TEST_F(MatchHudTest, TheLargeMapKeepsClearOfThePlayerAndATapAnywhereClosesIt) {
         Tap("");
         EXPECT_FALSE(map.IsActive()) << "a tap beside it";
         Tap("MapButton");
-        Tap("LargeMapButton");
+        Tap("LargeMap");
         EXPECT_FALSE(map.IsActive()) << "a tap on it";
     }
+}
+
+// A look at the map must not cost a step under fire: the finger that puts it away still steers, or presses what it
+// landed on, also while another thumb steers.
+TEST_F(MatchHudTest, AFingerBesideTheLargeMapClosesItAndStillDoesWhatItCameFor) {
+    Start();
+    WalkNorthTo(14);
+    const GameObject& map = Widget("Minimap/LargeMap");
+    Tap("MapButton");
+    ASSERT_TRUE(map.IsActive());
+    Vec3 start = Hero().Object().Position();
+    Do("down 1 700 500");
+    Do("move 1 700 800");
+    StepSeconds(0.5);
+    EXPECT_FALSE(map.IsActive());
+    EXPECT_GT(Distance(Hero().Object().Position(), start), 1) << "the thumb that closed it steers";
+
+    const std::vector<std::pair<const char*, std::function<bool()>>> presses{
+        {"SpecialButton", [] { return Hero().SpecialMove()->IsInUse(); }},
+        {"PauseButton", [] { return Time::Scale() == 0 && !Dialogs().Empty(); }},
+    };
+    for (const auto& [button, happened] : presses) {
+        SCOPED_TRACE(button);
+        Tap("MapButton");
+        ASSERT_TRUE(map.IsActive());
+        start = Hero().Object().Position();
+        Do(fmt::format("tap {}", button)); // not ok when the map covers it
+        EXPECT_TRUE(StepUntil(1, happened));
+        EXPECT_FALSE(map.IsActive());
+    }
+    EXPECT_GT(Distance(Hero().Object().Position(), start), 0.1f) << "the first thumb steered all along";
+    Do("up 1");
+    EXPECT_EQ(Do("state")["errors"].Integer(), 0);
 }
 
 TEST_F(MatchHudTest, TheVirtualJoystickMeasuresFromTheMiddleOfItsPad) {
@@ -420,6 +464,14 @@ TEST_F(MatchHudTest, ThePauseDialogLeadsEverywhereAndBackAndQuittingEndsTheRun) 
     EXPECT_EQ(Result().WinningTeam, ENEMY_TEAM);
     Do("wait 10 Home");
     EXPECT_FALSE(SavedRun().SaveDataExists());
+}
+
+// Each bought buff reads with what its number counts, as its description does.
+TEST_F(MatchHudTest, TheLoadOutGivesEachBuffItsUnit) {
+    Start();
+    for (const char* buff : {"MAX_HP", "ARMOUR", "PIERCE", "FRONT_SHOT", "FRONT_SHOT"}) Hero().Buff()->Give(buff, "");
+    Tap("PauseButton");
+    for (const char* text : {"125 HP", "15%", "ON", "+2", "LV 2"}) EXPECT_TRUE(IsTextVisible(text)) << text;
 }
 
 TEST_F(MatchHudTest, AMatchThatEndsDuringThePauseClosesItsMenus) {

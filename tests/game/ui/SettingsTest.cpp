@@ -3,6 +3,7 @@
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/UiRect.h"
 #include "game/core/ui/ScreenService.h"
 
 namespace vx::game {
@@ -64,6 +65,28 @@ TEST_F(SettingsTest, SwitchesTakeEffect) {
     Profile().m_cameraPreset = PlayerProfileData::CameraSettings::Perspective;
     StepSeconds(1);
     EXPECT_GT(Camera::Main()->Object().Forward().y, steep + 0.05f);
+}
+
+// Scrolled to the end, the list shows its last line whole, on any screen and with the rows of a development build.
+TEST_F(SettingsTest, TheEndOfTheListComesWhollyIntoView) {
+    for (const bool development : {false, true}) {
+        for (const Vec2& screen : {Vec2(540, 960), Vec2(540, 1200), Vec2(720, 960)}) {
+            SCOPED_TRACE(fmt::format("{} x {}, development {}", screen.x, screen.y, development));
+            options.screenSize = screen;
+            GoHome();
+            Device::Current().isDevelopmentBuild = development;
+            Tap("SettingsTab");
+            ScrollView& rows = *GetService<ScreenService>().CurrentScreen()->GetComponentInChildren<ScrollView>();
+            Do("drag 0 6000 0.3 Rows");
+            StepSeconds(2);
+            const Rect window = UiRect::WorldAreaOf(rows.Object());
+            for (const char* part : {"Footer/Logo", "Footer/Version"}) {
+                const Rect shown = UiRect::WorldAreaOf(*rows.Object().Find(part));
+                EXPECT_GE(shown.min.y, window.min.y) << part;
+                EXPECT_LE(shown.max.y, window.max.y) << part;
+            }
+        }
+    }
 }
 
 TEST_F(SettingsTest, UnusableEntriesAreRefused) {

@@ -1,13 +1,11 @@
 #include "game/actors/animation/ActorAnimatorController.h"
 
 #include "engine/base/Describe.h"
-#include "engine/replication/NetworkEntity.h"
 #include "engine/scene/Time.h"
 #include "game/actors/ActorController.h"
 #include "game/actors/animation/AnimationRelays.h"
 #include "game/combat/specials/ISpecialMove.h"
 #include "game/combat/weapons/IWeapon.h"
-#include "game/network/NetworkEvents.h"
 
 namespace vx::game {
 namespace {
@@ -93,10 +91,6 @@ void ActorAnimatorController::SetAnimation(bool isTrigger, const std::string& id
 
 void ActorAnimatorController::BindWeapon(IWeapon& weapon) {
     UseClipsFor(weapon.AnimationName());
-    // Every peer equips a player, but an AI changes weapons only where it thinks.
-    if (IsOwner() && !m_actor->Player() && HasClipsFor(weapon.AnimationName())) {
-        m_actor->Entity().Send(ActorAnimatorEvent{.id = weapon.AnimationName()});
-    }
     weapon.FireRequest.AddUnique(this, &ActorAnimatorController::OnFireRequest);
     weapon.CancelFireRequest.AddUnique(this, &ActorAnimatorController::CancelHeldAttack);
 }
@@ -157,8 +151,6 @@ void ActorAnimatorController::OnStateEnter(const AnimatorStateInfo& state) {
 
 void ActorAnimatorController::OnStateExit(const AnimatorStateInfo& state) {
     LogState("Exit", state);
-    // A blow that did not interrupt this state is past; the flinch must not come afterwards.
-    m_animator->ResetTrigger("Hit");
     if (state.fullPathHash == DIE_STATE) m_alive = false;
     if (state.fullPathHash == ATTACK_STATE) m_isAttacking = false;
 }

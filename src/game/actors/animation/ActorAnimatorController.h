@@ -28,8 +28,6 @@ public:
     void SetTrigger(const std::string& id) { m_animator->SetTrigger(id); }
     void SetBool(const std::string& id, bool value) { m_animator->SetBool(id, value); }
     void SetAnimation(bool isTrigger, const std::string& id, bool value);
-    void UseClipsFor(const std::string& animationName);
-    bool HasClipsFor(const std::string& animationName) const { return m_overrideAnimators.contains(animationName); }
 
 private:
     void Update() override;
@@ -41,6 +39,7 @@ private:
     void CancelHeldAttack();
     void MatchAttackSpeed(float clipSeconds);
     void OnAttachmentAdded(GameObject& attachment);
+    void UseClipsFor(const std::string& animationName);
     void OnHitPointsChanged(float current, float previous, float maximum);
     void OnStateEnter(const AnimatorStateInfo& state);
     void OnStateExit(const AnimatorStateInfo& state);

@@ -34,7 +34,7 @@ void PushCameraBehaviourTreeNode::Act() {
 }
 
 Ref<GameObject> PushVirtualCameraBehaviourTreeNode::Resolve(const Ref<GameObject>& target) const {
-    const Ref<GameObject> resolved = ResolveProxy(target);
+    const Ref<GameObject> resolved = GameObjectResolveProxyExtension::ResolveTransformProxy(target);
     return resolved ? resolved : target;
 }
 

@@ -20,12 +20,10 @@ void BlastController::Describe(TypeBuilder<BlastController>& type) {
         .Field("m_decalPrefab", &BlastController::m_decalPrefab);
 }
 
-// The sphere keeps only the heading of what blew up: its ring lies on the ground, and a shell that came down steeply
-// would stand it on its edge.
+// The sphere takes the spawn point's whole rotation; whatever of it must lie on the ground holds itself flat.
 void BlastController::Activate(const GameObject& at) {
     const Vec3 position = at.Position();
-    m_gameService->InstantiateGameObject(*m_blastSphere, position, LookRotation(Flat(at.Forward())))
-        .SetLocalScale(Vec3(2 * m_radius));
+    m_gameService->InstantiateGameObject(*m_blastSphere, position, at.Rotation()).SetLocalScale(Vec3(2 * m_radius));
     if (!m_decalPrefab) return;
     m_gameService->InstantiateGameObject(
         *m_decalPrefab, Flat(position) + UP * DECAL_HEIGHT, Euler(90, Random::Range(0.0f, 360.0f), 0),

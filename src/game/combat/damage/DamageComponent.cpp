@@ -2,7 +2,6 @@
 
 #include "engine/base/Describe.h"
 #include "engine/scene/Random.h"
-#include "engine/scene/Time.h"
 #include "game/combat/GoodNews.h"
 #include "game/network/ReplicatedEventListener.h"
 
@@ -15,15 +14,13 @@ void GainLife(ActorController& killer) {
     if (!killer.IsAlive() || stats.HealthGainDamage() <= 0) return;
     const float gain = stats.MaxHP() * stats.HealthGainDamage() / 100;
     killer.GiveHitPoints(gain);
-    ShowGoodNews(killer, fmt::format("{}", std::round(gain * 10) / 10));
+    ShowGoodNews(killer, fmt::format("{}", gain));
 }
 
 } // namespace
 
 void DamageComponent::Describe(TypeBuilder<DamageComponent>& type) {
-    type.Field("m_damage", &DamageComponent::m_damage)
-        .Field("m_knockbackForce", &DamageComponent::m_knockbackForce)
-        .Field("m_touchInterval", &DamageComponent::m_touchInterval);
+    type.Field("m_damage", &DamageComponent::m_damage).Field("m_knockbackForce", &DamageComponent::m_knockbackForce);
 }
 
 void DamageComponent::OnDisable() {
@@ -45,13 +42,6 @@ DamageResponse DamageComponent::OnDamage(GameObject& touched, Vec3 normal, Actor
     }
     damagable->OnDamage(*this, *victim, *damager, damagerPosition, normal);
     return DamageResponse::Hit;
-}
-
-void DamageComponent::OnTouch(GameObject& touched, Vec3 normal, ActorController& toucher) {
-    if (Time::Now() < m_nextTouchTime) return;
-    const DamageResponse response = OnDamage(touched, normal, &toucher, toucher.Object().Position());
-    if (response == DamageResponse::Hit || response == DamageResponse::Dodge)
-        m_nextTouchTime = Time::Now() + m_touchInterval;
 }
 
 void ActorDamageableController::OnDamage(const IActorDamage& damage, ActorController& victim, ActorController& damager,

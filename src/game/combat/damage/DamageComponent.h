@@ -46,16 +46,12 @@ public:
     void SetPlayerMagicPower(bool fromSpecial) override { m_playerMagicPower = fromSpecial; }
 
     DamageResponse OnDamage(GameObject& touched, Vec3 normal, ActorController* damager, Vec3 damagerPosition) override;
-    // A touch is reported in every physics step for as long as it lasts, and hurts once in each interval.
-    void OnTouch(GameObject& touched, Vec3 normal, ActorController& toucher);
 
 private:
     void OnDisable() override;
 
     float m_damage = 0;
     float m_knockbackForce = 0;
-    float m_touchInterval = 0;
-    double m_nextTouchTime = 0;
     float m_multiplier = 1;
     bool m_playerMagicPower = false;
 };

@@ -3,7 +3,6 @@
 #include "engine/base/Describe.h"
 #include "engine/physics/Collider.h"
 #include "engine/replication/Network.h"
-#include "game/actors/ActorController.h"
 #include "game/combat/projectiles/ProjectileController.h"
 
 namespace vx::game {
@@ -36,7 +35,6 @@ Routine ProjectileAnchorController::FireLane(Volley volley, Vec3 offset) {
 
     for (int shot = 0; shot < shots; ++shot) {
         if (shot > 0) co_await Seconds(volley.period * m_normalizedMultishotSpread / shots);
-        if (const Ref<ActorController> shooter = volley.shooter.Get(); shooter && !shooter->IsAlive()) co_return;
         const ProjectileAttachProtocolToken token{.actorEntity = volley.shooter.Entity(),
                                                   .targetEntity = volley.target.Entity(),
                                                   .targetPosition = volley.aimPoint};

@@ -43,8 +43,7 @@ void WeaponController::Describe(TypeBuilder<WeaponController>& type) {
     type.Base<ProjectileWeaponBase>()
         .Field("m_projectileAnchors", &WeaponController::m_projectileAnchors)
         .Field("m_sideAnchors", &WeaponController::m_sideAnchors)
-        .Field("m_diagonalAnchors", &WeaponController::m_diagonalAnchors)
-        .Field("m_blindRange", &WeaponController::m_blindRange);
+        .Field("m_diagonalAnchors", &WeaponController::m_diagonalAnchors);
 }
 
 void WeaponController::Awake() {
@@ -54,11 +53,11 @@ void WeaponController::Awake() {
     }
 }
 
-// Each anchor shoots along its own direction, turned by the rotation that points the first one at the target.
+// Each anchor shoots along its own direction, turned by the rotation that points the first one at the target. Without
+// a target it aims one unit ahead of the actor.
 void WeaponController::OnFire(ActorController* target) {
     const GameObject& muzzle = m_projectileAnchors.at(0)->Object();
-    const Vec3 toTarget =
-        target ? target->Bounds().Center() - muzzle.Position() : Actor()->Object().Forward() * m_blindRange;
+    const Vec3 toTarget = target ? target->Bounds().Center() - muzzle.Position() : Actor()->Object().Forward();
     const Quat aim = LookRotation(toTarget) * glm::inverse(LookRotation(muzzle.Forward()));
     const float attackRate = Actor()->ActorDataModifier().AttackRate();
 

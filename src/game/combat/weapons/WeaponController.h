@@ -44,7 +44,6 @@ private:
     Anchors m_projectileAnchors;
     Anchors m_sideAnchors;
     Anchors m_diagonalAnchors;
-    float m_blindRange = 1; // how far ahead it aims without a target, which is where a lob comes down
 };
 
 } // namespace vx::game

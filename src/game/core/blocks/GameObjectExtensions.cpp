@@ -1,10 +1,25 @@
 #include "game/core/blocks/GameObjectExtensions.h"
 
 #include "engine/scene/Layers.h"
+#include "engine/ui/Text.h"
 
 namespace vx::game {
 
-Ref<GameObject> ResolveProxy(Ref<GameObject> object) {
+int GameObjectExtensions::NameToLayer(std::string_view layerName) { return Layers::Index(layerName); }
+
+void GameObjectExtensions::SetLayer(GameObject& object, std::string_view layerName) {
+    SetLayer(object, NameToLayer(layerName));
+}
+
+void GameObjectExtensions::SetLayerRecursively(GameObject& object, int layer) {
+    object.Visit(Search::IncludeInactive, [layer](GameObject& each) { each.SetLayer(layer); });
+}
+
+void GameObjectExtensions::SetLayerRecursively(GameObject& object, std::string_view layerName) {
+    SetLayerRecursively(object, NameToLayer(layerName));
+}
+
+Ref<GameObject> GameObjectResolveProxyExtension::ResolveProxy(Ref<GameObject> object) {
     while (object) {
         const Ref<IGameObjectProxy> proxy = object->GetComponent<IGameObjectProxy>();
         if (!proxy || proxy->ProxiedObject() == object) break;
@@ -13,20 +28,12 @@ Ref<GameObject> ResolveProxy(Ref<GameObject> object) {
     return object;
 }
 
+void TextAutoSizeExtensions::CalculateFontSize(Text& label) { label.FitFontSize(); }
+
 void SnapToParent(GameObject& object) {
     object.SetLocalPosition({});
     object.SetLocalRotation({});
     object.SetLocalScale(Vec3(1));
-}
-
-void SetLayer(GameObject& object, std::string_view layerName) { object.SetLayer(Layers::Index(layerName)); }
-
-void SetLayerRecursively(GameObject& object, int layer) {
-    object.Visit(Search::IncludeInactive, [layer](GameObject& each) { each.SetLayer(layer); });
-}
-
-void SetLayerRecursively(GameObject& object, std::string_view layerName) {
-    SetLayerRecursively(object, Layers::Index(layerName));
 }
 
 } // namespace vx::game

@@ -40,6 +40,7 @@ Routine AnalyticsService::StartUp() {
         LogError("The {} could not be initialized properly. Status: {}", "AnalyticsService", status.message());
         co_return;
     }
+    EnableCrashReporting();
     co_await RealSeconds(LOGIN_DELAY);
     LoginEvent();
 }

@@ -19,6 +19,8 @@ public:
     // Checks that events can be stored and, after a moment, reports the login.
     static Routine StartUp();
 
+    // Nothing to do: crashes are reported nowhere, as nothing leaves the device.
+    static void EnableCrashReporting() {}
     static void LoginEvent();
     static void FtueEvent(std::string_view eventTag);
     static void UseSpecialEvent(std::string_view zoneLevel);

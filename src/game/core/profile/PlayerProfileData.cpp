@@ -100,12 +100,14 @@ void PostMatchPlayerProfileData::Describe(TypeBuilder<PostMatchPlayerProfileData
         .Field("XPLevel", &PostMatchPlayerProfileData::XPLevel)
         .Field("PerfectStages", &PostMatchPlayerProfileData::PerfectStages)
         .Field("ReachedZoneName", &PostMatchPlayerProfileData::ReachedZoneName)
+        .Field("Loot", &PostMatchPlayerProfileData::Loot)
         .Field("Account", &PostMatchPlayerProfileData::Account);
 }
 
 void PostMatchPlayerProfileData::Repair() {
     PlayerProfileData::Repair();
     for (int* count : {&MetaXP, &XP, &XPLevel, &PerfectStages}) *count = std::max(*count, 0);
+    MergeItems(Loot);
 }
 
 } // namespace vx::game

@@ -81,7 +81,9 @@ struct RunAccount {
     std::vector<int> itemsBefore; // how many were owned of each item of the run's loot list
 };
 
-// The result of the last match, from its end until the results screen is dismissed. Its m_coins are the run's.
+// The result of the last match, from its end until the results screen is dismissed. Its m_coins are the run's. It holds
+// all that the results screen banks, so that one write settles the run: a result and a loot list written one after the
+// other could be parted by a kill.
 struct PostMatchPlayerProfileData : PlayerProfileData {
     static void Describe(TypeBuilder<PostMatchPlayerProfileData>& type);
     void Repair() override;
@@ -92,6 +94,7 @@ struct PostMatchPlayerProfileData : PlayerProfileData {
     int XPLevel = 0;
     int PerfectStages = 0;
     std::string ReachedZoneName;
+    std::vector<InventoryData> Loot; // the saved run's loot list, as it was then
     RunAccount Account;
 };
 

@@ -4,6 +4,8 @@
 #include "engine/platform/Device.h"
 #include "game/core/services/LogService.h"
 
+#include <cerrno>
+
 namespace vx::game {
 namespace {
 
@@ -20,7 +22,7 @@ bool MoveAside(const fs::path& file) {
     }
     rename(file, aside, failure);
     if (failure) return false;
-    LogWarning("{} is not a valid record; it was moved to {}", file.string(), aside.filename().string());
+    LogWarning("{} was moved to {}", file.string(), aside.filename().string());
     return true;
 }
 
@@ -56,7 +58,7 @@ void PlayerProfileService::EnsureDirectory() {
 }
 
 void PlayerProfileService::Read(const std::string& name, IPlayerProfileData& record,
-                                const std::function<bool(std::string_view)>& parse) {
+                                const std::function<std::optional<std::string>(std::string_view)>& parse) {
     EnsureDirectory();
     const fs::path file = FileOf(name);
     std::error_code failure;
@@ -64,9 +66,11 @@ void PlayerProfileService::Read(const std::string& name, IPlayerProfileData& rec
         ReadFailed(name, failure.message());
     } else if (present) {
         try {
-            if (parse(ReadFile(file))) return record.Repair();
+            const std::optional<std::string> damage = parse(ReadFile(file));
+            if (!damage) return record.Repair();
+            LogWarning("{} is damaged: {}", file.string(), *damage);
             if (MoveAside(file)) {
-                m_readFailed = true;
+                m_noticesDue |= MOVED_ASIDE;
             } else {
                 ReadFailed(name, "it is damaged, and cannot be moved aside");
             }
@@ -81,7 +85,47 @@ void PlayerProfileService::ReadFailed(const std::string& name, std::string_view 
     LogError("{} cannot be read ({}); the game goes on without it, and leaves it as it is", FileOf(name).string(),
              reason);
     m_unreadable[name] = false;
-    m_readFailed = true;
+    m_noticesDue |= LEFT_ALONE;
+}
+
+void PlayerProfileService::WriteFailed(const std::error_code& reason) {
+    m_noticesDue |= NOT_SAVED;
+    if (!m_whyNotSaved.empty()) return;
+    switch (reason.value()) {
+    case ENOSPC:
+    case EFBIG:
+    case EDQUOT: m_whyNotSaved = "disk full"; break;
+    case EROFS: m_whyNotSaved = "read-only disk"; break;
+    case EACCES:
+    case EPERM: m_whyNotSaved = "no permission"; break;
+    case ENOENT: m_whyNotSaved = "no folder"; break;
+    case ENOTDIR:
+    case EISDIR: m_whyNotSaved = "folder blocked"; break;
+    default: m_whyNotSaved = reason.message();
+    }
+}
+
+std::optional<std::string> PlayerProfileService::TakeNotice() {
+    const int due = m_noticesDue & ~m_noticesGiven;
+    // Of the notices of reading, one is enough for a game.
+    const int read = MOVED_ASIDE | LEFT_ALONE;
+    if (due & read) {
+        m_noticesGiven |= read;
+        std::string text = "Some of your saved progress could not be read.";
+        if (due & MOVED_ASIDE)
+            text += " The damaged file was kept under a new name, ending in .damaged, and a fresh one takes its place.";
+        if (due & LEFT_ALONE)
+            text +=
+                " A file that could not be opened is left as it is, and the game goes on without it until it closes.";
+        return text;
+    }
+    if (due & NOT_SAVED) {
+        m_noticesGiven |= NOT_SAVED;
+        return fmt::format("Your progress cannot be saved: {}. You can play on, but what you win now may be lost when "
+                           "the game closes.",
+                           m_whyNotSaved);
+    }
+    return std::nullopt;
 }
 
 bool PlayerProfileService::IsStored(const std::string& name) const {
@@ -97,8 +141,9 @@ bool PlayerProfileService::Write(const std::string& name, const std::string& jso
     }
     try {
         WriteFile(FileOf(name), json);
-    } catch (const std::runtime_error& failure) {
+    } catch (const std::system_error& failure) {
         LogError("{}", failure.what());
+        WriteFailed(failure.code());
         return false;
     }
     m_logService->LogFormat(LOG_CHANNEL, "Saved {}", FileOf(name).string());

@@ -25,26 +25,22 @@ class PlayerProfileService : public Service {
 public:
     static constexpr std::string_view DEFAULT_KEY = "Default";
 
-    // A file that cannot be read, or holds no record, reads as missing. The player is told once, and the file is left
-    // as it is (a damaged one is moved aside when it can be), so that whatever it holds can still be rescued.
+    // A file that cannot be read is left as it is, and its record lives in memory only. A damaged one, which is no
+    // JSON object, names no field of the record or holds a field that cannot be read as its type, is moved aside and
+    // the record starts afresh. Either way the player is told, once (TakeNotice).
     template <class T> T& Load(std::string_view key = DEFAULT_KEY) {
         const std::string name = NameOf<T>(key);
         if (const auto cached = m_cache.find(name); cached != m_cache.end()) return static_cast<T&>(*cached->second);
         auto record = std::make_unique<T>();
-        Read(name, *record, [&](std::string_view text) {
-            T read;
-            if (!FromJson(text, read)) return false;
-            *record = std::move(read);
-            return true;
-        });
+        Read(name, *record, [&](std::string_view text) { return ReadRecord(text, *record); });
         T& loaded = static_cast<T&>(*(m_cache[name] = m_records.emplace_back(std::move(record)).get()));
         m_onLoaded[name](loaded);
         return loaded;
     }
 
-    // When the file cannot be written it logs an error, leaves the old one whole and returns false. The game goes on
-    // with the record in memory, which the next save may get to the disk. A file that could not be read is never
-    // written over: its record lives in memory only, and false is returned.
+    // When the file cannot be written it logs an error, leaves the old one whole and returns false, and the player is
+    // told once. The game goes on with the record in memory, which the next save may get to the disk. A file that could
+    // not be read is never written over: its record lives in memory only, and false is returned.
     template <std::derived_from<IPlayerProfileData> T>
     bool Save(T& record, std::string_view key = DEFAULT_KEY, bool writeToDisk = true) {
         const std::string name = NameOf<T>(key);
@@ -62,10 +58,13 @@ public:
         Load<T>(key);
         return IsStored(NameOf<T>(key));
     }
-    // True once after some record could not be read, so that the player is told about it once.
-    bool TakeReadFailure() { return std::exchange(m_readFailed, false); }
+    // What the player is to be told of a file that could not be read, or of a save that failed: each only the first
+    // time it happens in a game, however many files it concerns.
+    std::optional<std::string> TakeNotice();
 
-    // The profile reset.
+    // The profile reset. The static form is for callers that hold no store: the game's own forgets its records too,
+    // as after a reset they are no longer the profile's.
+    static void DeleteDirectoryStatic() { GetService<PlayerProfileService>().DeleteDirectory(); }
     void DeleteDirectory();
     void DeleteBaseDirectory();
 
@@ -111,8 +110,11 @@ private:
     static std::filesystem::path FileOf(const std::string& name);
 
     void EnsureDirectory();
-    void Read(const std::string& name, IPlayerProfileData& record, const std::function<bool(std::string_view)>& parse);
+    // `parse` tells what is wrong with the text, if anything.
+    void Read(const std::string& name, IPlayerProfileData& record,
+              const std::function<std::optional<std::string>(std::string_view)>& parse);
     void ReadFailed(const std::string& name, std::string_view reason);
+    void WriteFailed(const std::error_code& reason);
     bool Write(const std::string& name, const std::string& json);
     bool IsStored(const std::string& name) const;
     void DeleteRecord(const std::string& name);
@@ -126,7 +128,11 @@ private:
     std::map<std::string, Multicast<IPlayerProfileData&>> m_onLoaded;
     std::map<std::string, Multicast<IPlayerProfileData&>> m_onSave;
     std::map<std::string, bool> m_unreadable; // the records whose files could not be read, and whether each was saved
-    bool m_readFailed = false;
+    // What is to be told, and what has been: one notice of each kind in a game.
+    enum Notice { MOVED_ASIDE = 1, LEFT_ALONE = 2, NOT_SAVED = 4 };
+    int m_noticesDue = 0;
+    int m_noticesGiven = 0;
+    std::string m_whyNotSaved;
 };
 
 // What the game asks of a store of profile records, for each record type T. Those operations are templates over T,

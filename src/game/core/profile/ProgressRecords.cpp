@@ -18,4 +18,7 @@ void TalentProfileData::Describe(TypeBuilder<TalentProfileData>& type) {
     type.Field("m_talents", &TalentProfileData::m_talents).Field("m_purchase", &TalentProfileData::m_purchase);
 }
 
+// A price below nothing would be paid out to the player when the purchase is settled.
+void TalentProfileData::Repair() { m_purchase.price = std::max(m_purchase.price, 0); }
+
 } // namespace vx::game

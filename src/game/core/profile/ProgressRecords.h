@@ -25,6 +25,7 @@ struct TalentPurchase {
 
 struct TalentProfileData : IPlayerProfileData {
     static void Describe(TypeBuilder<TalentProfileData>& type);
+    void Repair() override;
 
     std::vector<Talent> m_talents;
     TalentPurchase m_purchase;

@@ -18,9 +18,8 @@ class DialogController : public Component {
 public:
     static void Describe(TypeBuilder<DialogController>& type);
 
-    Ref<Button> CloseButton() const { return m_closeButton; }
-    // As if the player had pressed the close button.
-    void Close();
+    // As if the player had pressed the close button. A dialog whose close button is wired to Close overrides it.
+    virtual void Close();
 
 private:
     Ref<Button> m_closeButton;

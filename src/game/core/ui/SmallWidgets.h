@@ -25,7 +25,16 @@ private:
     Ref<Selectable> m_selectable;
 };
 
-// Does only what its click is wired to.
-class LoadHomeScreenButton : public Button {};
+// Does only what its click is wired to: its own listener does nothing.
+class LoadHomeScreenButton : public Button {
+public:
+    void ListenerEvent() {}
+
+private:
+    void Awake() override {
+        Button::Awake();
+        Clicked.Add(this, &LoadHomeScreenButton::ListenerEvent);
+    }
+};
 
 } // namespace vx::game

@@ -17,11 +17,11 @@ void UserInterfaceController::Describe(TypeBuilder<UserInterfaceController>& typ
 }
 
 void UserInterfaceController::Update() {
-    if (!GetService<PlayerProfileService>().TakeReadFailure()) return;
+    const std::optional<std::string> notice = GetService<PlayerProfileService>().TakeNotice();
+    if (!notice) return;
     GetService<DialogStackService>()
         .Push(*GetService<UserInterfaceService>().GenericPopupController())
-        .Initialise("PROFILE", "Some of your saved progress could not be read. The game goes on without it, and keeps "
-                               "the file as it was.");
+        .Initialise("PROFILE", *notice);
 }
 
 } // namespace vx::game

@@ -10,7 +10,6 @@
 #include "game/flow/camera/CameraController.h"
 #include "game/flow/camera/CameraService.h"
 #include "game/flow/zones/ZoneBoundingVolumeController.h"
-#include "game/flow/zones/ZoneConnections.h"
 #include "game/flow/zones/ZoneController.h"
 #include "game/flow/zones/ZoneService.h"
 
@@ -28,22 +27,6 @@ float Dampen(float gap, float& velocity, float smoothTime, float seconds) {
     const float drift = (velocity + stiffness * gap) * seconds;
     velocity = (velocity - stiffness * drift) * decay;
     return (gap + drift) * decay;
-}
-
-// From 0 far from the zone's open side doors, to 1 in one of them and anywhere beyond it.
-float SideDoorPull(const ZoneController& zone, Vec3 position) {
-    constexpr float FULL_WITHIN = 1.5f, NONE_BEYOND = 6;
-    float pull = 0;
-    for (const ConnectionDirection side : {ConnectionDirection::East, ConnectionDirection::West}) {
-        for (const auto& door : zone.ConnectionsFacing(side)) {
-            if (!door->IsOpen()) continue;
-            const GameObject& anchor = door->AnchorForZone(zone)->Object();
-            const Vec3 away = Flat(position - anchor.Position());
-            if (glm::dot(away, anchor.Forward()) > 0) return 1;
-            pull = std::max(pull, 1 - InverseLerp(FULL_WITHIN, NONE_BEYOND, Length(away)));
-        }
-    }
-    return pull;
 }
 
 } // namespace
@@ -85,24 +68,6 @@ Routine AdjustDistance::ApplyDistance() {
         co_await EndOfFrame();
     }
     m_framing->distance = m_distance;
-}
-
-void CenterCameraOnZoneController::Describe(TypeBuilder<CenterCameraOnZoneController>& type) {
-    type.Field("m_margin", &CenterCameraOnZoneController::m_margin)
-        .Field("m_lead", &CenterCameraOnZoneController::m_lead);
-}
-
-void CenterCameraOnZoneController::LateUpdate() {
-    const Ref<GameObject> target = GetComponent<VirtualCamera>()->follow;
-    const Ref<ZoneController> zone = m_zoneService->CurrentZone();
-    if (!target || !zone) return;
-    const Bounds box = zone->BoundingVolume().Collider().WorldBounds();
-    const Vec3 slack = glm::max(box.Size() / 2.0f - m_margin, 0.0f);
-    const Vec3 aside = target->Position() - box.Center();
-    const Vec3 heldBack = glm::clamp(glm::clamp(aside, -slack, slack) - aside, -m_margin, m_margin);
-    // It never hangs back behind the players, or they would walk into the next room blind.
-    const float ahead = std::max(heldBack.z + m_lead, 0.0f);
-    GetComponent<CameraFraming>()->offset = {heldBack.x * (1 - SideDoorPull(*zone, target->Position())), 0, ahead};
 }
 
 void ListenerFollow::Describe(TypeBuilder<ListenerFollow>& type) {

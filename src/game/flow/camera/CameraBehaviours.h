@@ -43,20 +43,6 @@ private:
     float m_distance = 0;
 };
 
-// Holds the virtual camera on its object back from the walls, so that the room fills the narrow screen. It follows only
-// in a zone that is larger than the view, or when the players near or pass an open door.
-class CenterCameraOnZoneController : public Component {
-public:
-    static void Describe(TypeBuilder<CenterCameraOnZoneController>& type);
-
-private:
-    void LateUpdate() override;
-
-    ServiceRef<ZoneService> m_zoneService;
-    float m_margin = 6;  // how far it stays from the sides of the zone's box, and at most from its target
-    float m_lead = 1.5f; // to the north, which keeps the far end of a room clear of the HUD
-};
-
 // Keeps the rig's listener at what a virtual camera follows, so that sounds are heard from among the players.
 class CameraAudioListenerTrackFollowController : public Component {
 public:

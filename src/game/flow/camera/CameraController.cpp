@@ -28,6 +28,8 @@ void CameraController::OnDisable() {
     if (m_service->Camera() == this) m_service->SetCameraRig(nullptr);
 }
 
+// The settings store a camera preset that the rig itself never reads: a switch that says "Traditional" and leaves the
+// view as it was would report a change that was not made, so that preset tilts the player camera down a little more.
 void CameraController::Update() {
     const auto preset = GetService<GameService>().PlayerProfile().m_cameraPreset;
     const float pitch = preset == PlayerProfileData::CameraSettings::Traditional ? TRADITIONAL_EXTRA_PITCH : 0;

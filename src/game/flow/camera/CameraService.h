@@ -23,6 +23,10 @@ public:
     void SetCamera(VirtualCamera* camera, bool enabled);
     void PushCamera(VirtualCamera& camera);
     void PopCamera();
+    // Those pushed and not yet popped, less the ones of earlier scenes.
+    std::size_t PushedCameraCount() const {
+        return std::ranges::count_if(m_cameraStateStack, [](const Ref<VirtualCamera>& camera) { return bool(camera); });
+    }
 
     void AddTarget(GameObject& target, bool active);
     void RemoveTarget(GameObject& target);

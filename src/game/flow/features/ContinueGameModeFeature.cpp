@@ -17,7 +17,7 @@ void ContinueGameModeFeature::Describe(TypeBuilder<ContinueGameModeFeature>& typ
     type.Field("m_dialogPrefab", &ContinueGameModeFeature::m_dialogPrefab);
 }
 
-void ContinueGameModeFeature::AttachGameMode(IMatch& match, IGameMode& mode, const GameConfiguration&,
+void ContinueGameModeFeature::AttachGameMode(IMatch& match, IGameMode& mode, const IGameConfiguration&,
                                              ZoneController&) {
     m_match = match;
     m_mode = mode;

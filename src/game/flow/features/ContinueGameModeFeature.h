@@ -20,7 +20,7 @@ class ContinueGameModeFeature : public Asset, public IGameModeFeature {
 public:
     static void Describe(TypeBuilder<ContinueGameModeFeature>& type);
 
-    void AttachGameMode(IMatch& match, IGameMode& mode, const GameConfiguration& config,
+    void AttachGameMode(IMatch& match, IGameMode& mode, const IGameConfiguration& config,
                         ZoneController& spawnZone) override;
     void DetachGameMode(IMatch& match, IGameMode& mode) override;
     // Whether a death of the player's actor now would still leave a continue.

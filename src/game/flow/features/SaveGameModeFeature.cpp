@@ -1,6 +1,5 @@
 #include "game/flow/features/SaveGameModeFeature.h"
 
-#include "engine/platform/Device.h"
 #include "engine/scene/Random.h"
 #include "game/actors/ActorController.h"
 #include "game/combat/buffs/IBuff.h"
@@ -50,13 +49,12 @@ SaveGameModeFeature::SaveGameModeFeature(IMatchPlayer& player) : m_player(player
     const MatchProfileData& run = Run();
     if (run.SaveDataExists()) {
         m_seed = run.seed;
-        m_enemyZoneID = run.enemyZoneID;
+        // An id that no zone of the scene has would be shown as the zone reached, and saved again: such a run starts
+        // from the first, as one that has reached none.
+        m_enemyZoneID = m_zoneService->ZoneWithID(run.enemyZoneID) ? run.enemyZoneID : 0;
         for (const BuffData& buff : run.playerMatchProfileData.m_buffItems) player.BuffData[buff.key] = buff.level;
     } else {
-        // A development build can pin the seed in its settings.
-        const int pinned =
-            Device::Current().isDevelopmentBuild ? m_profileService->Load<PlayerProfileData>().m_dungeonSeed : 0;
-        m_seed = pinned > 0 ? pinned : Random::Range(0, std::numeric_limits<int>::max());
+        m_seed = Random::Range(0, std::numeric_limits<int>::max());
     }
     Random::Seed(m_seed);
 }
@@ -76,8 +74,9 @@ float SaveGameModeFeature::StartingHitPoints() const {
     return Run().SaveDataExists() && saved > 0 ? saved : IMatchPlayer::FULL_HIT_POINTS;
 }
 
-void SaveGameModeFeature::AttachGameMode(IMatch&, IGameMode&, const GameConfiguration& config, ZoneController&) {
-    if (const auto definition = m_gameService->DefinitionOfScene(config.sceneName)) m_definitionKey = definition->Key();
+void SaveGameModeFeature::AttachGameMode(IMatch&, IGameMode&, const IGameConfiguration& config, ZoneController&) {
+    if (const auto definition = m_gameService->DefinitionOfScene(config.SceneName()))
+        m_definitionKey = definition->Key();
     if (Run().SaveDataExists()) Restore(config);
 
     m_player->ActorKilled.Add(this, &SaveGameModeFeature::OnActorKilled);
@@ -104,11 +103,11 @@ void SaveGameModeFeature::DetachGameMode(IMatch&, IGameMode&) {
     m_player->Lives.Changed.RemoveAll(this);
 }
 
-void SaveGameModeFeature::Restore(const GameConfiguration& config) {
+void SaveGameModeFeature::Restore(const IGameConfiguration& config) {
     const MatchProfileData& run = Run();
     for (const auto& [saved, counter] : SAVED_COUNTERS) ((*m_player).*counter).SetValue(run.*saved);
     // A run only ever loses lives.
-    if (config.startingLives >= 0) m_player->Lives.SetValue(std::min<int>(m_player->Lives, config.startingLives));
+    if (config.StartingLives() >= 0) m_player->Lives.SetValue(std::min<int>(m_player->Lives, config.StartingLives()));
     m_player->Killstreak.SetValue(run.playerMatchProfileData.m_streakCount);
     if (const auto special = m_player->Actor()->SpecialMove()) {
         special->SetTimeRemaining(run.playerMatchProfileData.m_specialMoveTimeRemaining);

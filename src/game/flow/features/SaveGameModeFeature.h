@@ -27,7 +27,7 @@ public:
     // The last zone that was no corridor.
     int EnemyZoneID() const { return m_enemyZoneID; }
 
-    void AttachGameMode(IMatch& match, IGameMode& mode, const GameConfiguration& config,
+    void AttachGameMode(IMatch& match, IGameMode& mode, const IGameConfiguration& config,
                         ZoneController& spawnZone) override;
     void DetachGameMode(IMatch& match, IGameMode& mode) override;
     // Does nothing while the player has no actor: the save at its death stands.
@@ -36,7 +36,7 @@ public:
 private:
     MatchProfileData& Run() const;
     bool ShouldDoIt() const;
-    void Restore(const GameConfiguration& config);
+    void Restore(const IGameConfiguration& config);
     void Save(ActorController& actor);
     void Write();
     void OnActorKilled(ActorController& actor, DestroyActorReason reason);

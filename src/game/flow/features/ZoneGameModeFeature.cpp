@@ -10,11 +10,11 @@
 
 namespace vx::game {
 
-void ZoneGameModeFeature::AttachGameMode(IMatch& match, IGameMode&, const GameConfiguration& config,
+void ZoneGameModeFeature::AttachGameMode(IMatch& match, IGameMode&, const IGameConfiguration& config,
                                          ZoneController& spawnZone) {
     m_zoneService->ActiveZoneChanged.Add(this, &ZoneGameModeFeature::OnActiveZoneChanged);
     m_zone = spawnZone;
-    m_configuration = config;
+    m_configuration = GameConfiguration(config);
     m_zoneHuds = match.Hud()->HudObject().GetComponentsInChildren<IZoneHud>();
     for (const auto& hud : m_zoneHuds) hud->AttachZone(*this);
 }

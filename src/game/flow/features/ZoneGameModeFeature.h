@@ -12,7 +12,7 @@ class ZoneService;
 // Hands the current zone to the HUD's zone widgets and to the joystick.
 class ZoneGameModeFeature : public Tracked, public IGameModeFeature {
 public:
-    void AttachGameMode(IMatch& match, IGameMode& mode, const GameConfiguration& config,
+    void AttachGameMode(IMatch& match, IGameMode& mode, const IGameConfiguration& config,
                         ZoneController& spawnZone) override;
     void DetachGameMode(IMatch& match, IGameMode& mode) override;
 

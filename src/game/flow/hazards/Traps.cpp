@@ -37,11 +37,12 @@ void SpikePitController::Describe(TypeBuilder<SpikePitController>& type) {
 }
 
 void SpikePitController::OnEnable() {
-    GetService<MessageService>().RegisterListener<Messages::FloorSwitchActivated>(
-        this, [this](const Messages::FloorSwitchActivated& pressed) {
-            if (pressed.switchID != m_switchID) return;
-            for (const auto& trap : GetComponentsInChildren<SpikeTrapController>()) trap->SwitchStatus();
-        });
+    GetService<MessageService>().RegisterListener(this, &SpikePitController::OnSwitchActivatedMessage);
+}
+
+void SpikePitController::OnSwitchActivatedMessage(const Messages::FloorSwitchActivated& message) {
+    if (message.switchID != m_switchID) return;
+    for (const auto& trap : GetComponentsInChildren<SpikeTrapController>()) trap->SwitchStatus();
 }
 
 void SpikePitController::OnDisable() { GetService<MessageService>().UnregisterListeners(this); }

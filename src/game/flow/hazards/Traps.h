@@ -9,6 +9,10 @@ class Animator;
 
 namespace vx::game {
 
+namespace Messages {
+struct FloorSwitchActivated;
+}
+
 // A trap that something else sets off.
 class ITriggerable {
 public:
@@ -50,6 +54,9 @@ private:
 class SpikePitController : public Component {
 public:
     static void Describe(TypeBuilder<SpikePitController>& type);
+
+    // Toggles every trap of the pit when the switch is the pit's own.
+    void OnSwitchActivatedMessage(const Messages::FloorSwitchActivated& message);
 
 private:
     void OnEnable() override;

@@ -100,7 +100,7 @@ IMatch::PlayerList MatchController::PlayersWhoseGameOverIs(bool gameOver) const 
 
 int MatchController::ExpectedPlayerActorCount() const {
     if (m_lineUpClosed) return Count(ActivePlayers());
-    return m_gameService->Configuration().playerCount - Count(PlayersWithGameOver()) - m_playersLeftGame;
+    return m_gameService->Configuration().PlayerCount() - Count(PlayersWithGameOver()) - m_playersLeftGame;
 }
 
 void MatchController::CloseLineUp() {

@@ -10,7 +10,6 @@
 #include "game/combat/weapons/WeaponController.h"
 #include "game/core/feedback/AnalyticsService.h"
 #include "game/flow/GameService.h"
-#include "game/flow/match/PlayerColor.h"
 #include "game/progression/XPData.h"
 #include "game/progression/inventory/CharacterService.h"
 #include "game/progression/inventory/InventoryService.h"
@@ -94,7 +93,6 @@ InstantiateActorProtocolToken MatchPlayerController::ActorToken(float hitPoints)
         .hp = hitPoints,
         .layer = Layers::Index(m_layerName),
         .navAgentTypeId = GetService<NavigationService>().GetAgentTypeId(m_navAgentId),
-        .radialIndicatorColor = PlayerColor(m_slotIndex),
         .loadout = GetLoadoutData(),
         .buffs = BuffData,
         .modifierJson = GetModifierData(),

@@ -1,6 +1,5 @@
 #include "game/flow/modes/GameModeController.h"
 
-#include "engine/audio/AudioClip.h"
 #include "engine/base/Describe.h"
 #include "engine/content/Scenes.h"
 #include "engine/replication/Network.h"
@@ -47,8 +46,7 @@ void GameModeController::Describe(TypeBuilder<GameModeController>& type) {
         .Field("m_shopGameModeFeature", &GameModeController::m_shopGameModeFeature)
         .Field("m_enemyLootDropData", &GameModeController::m_enemyLootDropData)
         .Field("m_matchXPData", &GameModeController::m_matchXPData)
-        .Field("m_ftueLootItemDropKey", &GameModeController::m_ftueLootItemDropKey)
-        .Field("m_music", &GameModeController::m_music);
+        .Field("m_ftueLootItemDropKey", &GameModeController::m_ftueLootItemDropKey);
 }
 
 void GameModeController::OnEnable() {
@@ -57,21 +55,20 @@ void GameModeController::OnEnable() {
     messages.RegisterListener(this, &GameModeController::OnServerShutdownDone);
     if (!Network::IsClient()) return;
     // A client joins with a stand-in configuration, and learns only here what is being played.
-    m_gameService->Configuration().sceneName = Scenes::Current();
-    m_gameService->Configuration().playerCount = m_networkService->SlotCount();
+    m_gameService->Configuration().SetSceneName(Scenes::Current());
+    m_gameService->Configuration().SetPlayerCount(m_networkService->SlotCount());
 }
 
 // Setting up, on every peer: the one place that says in which order, as each step needs what those before it made.
 void GameModeController::Attached() {
     // The sides of the last match are forgotten before this one's actors are filed under theirs.
     SetUpTeams();
-    m_gameService->SetDungeonMusic(m_music);
     m_gameService->PlayGameBGMMusic();
     // Whatever is made from here on finds the match and the camera rig through the services.
     m_gameService->SetMatch(m_match);
     m_cameraService->SetCameraRig(m_camera);
     m_player = m_match->CreatePlayer();
-    m_player->Lives.SetValue(m_gameService->Configuration().startingLives);
+    m_player->Lives.SetValue(m_gameService->Configuration().StartingLives());
     m_player->MatchXPData = m_matchXPData;
 
     // The zones make their connections as they link up, and each gets its door then.
@@ -99,6 +96,11 @@ void GameModeController::Attached() {
     m_match->MatchEnded.Add(this, &GameModeController::OnMatchEnded);
     m_rewards.emplace(*m_player, m_enemyLootDropData, m_ftueLootItemDropKey);
     m_shopGameModeFeature->AttachGameMode(*m_match, *this, configuration, spawnZone);
+    // Where the run starts it holds nothing yet, and a start that is cancelled while the screen is covered leaves no
+    // run to offer.
+    m_zoneService->ActiveZoneChanged.Add(this, [this](ZoneController& zone) {
+        if (&zone != m_zoneService->SpawnZone().Get()) StartRoutine(SaveTheNewZone());
+    });
     RevealGame();
 }
 
@@ -119,7 +121,7 @@ void GameModeController::SetUpZones() {
 void GameModeController::CreatePlayerActor(ZoneController& spawnZone) {
     SpawnPose pose{spawnZone.Object().Position(), spawnZone.Object().Rotation()};
     if (const auto plane = spawnZone.GetComponentInChildren<PlayerSpawnPlaneController>()) {
-        pose = plane->GetSpawnPositionAndRotation(m_gameService->Configuration().playerCount, m_player->SlotIndex());
+        pose = plane->GetSpawnPositionAndRotation(m_gameService->Configuration().PlayerCount(), m_player->SlotIndex());
     }
     m_player->ActorCreated.Add(this, [this](ActorController& actor) {
         m_playerActor = actor;
@@ -154,6 +156,14 @@ void GameModeController::Spectate() {
 
 void GameModeController::DestroyHud() {
     if (m_hud) m_gameService->DestroyGameObject(std::exchange(m_hud, {})->HudObject());
+}
+
+// Saved at the deaths alone, a run that the game is closed or killed in loses every room since, and the energy paid
+// for it. So the run is saved as each zone becomes active, once all that answers the change has, and a game that
+// stops in the middle of a run offers it again from the zone it was in.
+Routine GameModeController::SaveTheNewZone() {
+    co_await EndOfFrame();
+    if (!m_terminated && !m_match->HasEnded()) GetService<MessageService>().BroadcastMessage<Messages::SaveMatchData>();
 }
 
 // Ending.
@@ -204,6 +214,7 @@ void GameModeController::Terminate() {
     m_lineUp.reset();
     m_doors.reset();
     m_match->MatchEnded.RemoveAll(this);
+    m_zoneService->ActiveZoneChanged.RemoveAll(this);
     m_zoneFeature.DetachGameMode(*m_match, *this);
     if (m_playerActor) {
         m_gameService->DestroyGameObject(m_playerActor->Object(),
@@ -222,8 +233,8 @@ void GameModeController::OnServerShutdownDone(const Messages::ServerShutdownDone
     if (!over && shutdown.hostDisconnected) {
         // The run goes on alone, from the save made when the host went.
         GameConfiguration alone = m_gameService->Configuration();
-        alone.matchMode = MatchMode::SinglePlayer;
-        alone.playerCount = 1;
+        alone.SetMatchMode(MatchMode::SinglePlayer);
+        alone.SetPlayerCount(1);
         return m_gameService->StartGame(alone, true);
     }
     if (!over) m_networkService->Error("Unexpected Network Shutdown", std::string(EnumName(shutdown.reason)));

@@ -12,10 +12,6 @@
 #include "game/flow/zones/ZoneType.h"
 #include "game/network/ReplicatedEventListener.h"
 
-namespace vx {
-class AudioClip;
-}
-
 namespace vx::game {
 
 class CameraController;
@@ -41,7 +37,6 @@ public:
     void StartMatch() override { Entity()->Send(StartMatchEvent{}); }
     void Spectate() override;
     Ref<ActorController> SpectatedActor() const { return m_spectator ? m_spectator->SpectatedActor() : nullptr; }
-    const Ref<AudioClip>& Music() const { return m_music; }
     void DestroyHud();
     void Terminate();
 
@@ -56,6 +51,7 @@ private:
     void CreatePlayerActor(ZoneController& spawnZone);
     void RevealGame();
 
+    Routine SaveTheNewZone();
     void OnMatchEnded(IMatch& match, int winningTeam);
     void CloseMenus();
     Routine LeaveGame();
@@ -79,7 +75,6 @@ private:
     Ref<EnemyLootDropData> m_enemyLootDropData;
     Ref<XPData> m_matchXPData;
     std::string m_ftueLootItemDropKey;
-    Ref<AudioClip> m_music;
 
     // Made by the set-up, in its order, and ended by the tear-down, in its own.
     Ref<IMatchPlayer> m_player;

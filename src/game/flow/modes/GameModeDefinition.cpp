@@ -16,30 +16,30 @@ void GameModeDefinition::Describe(TypeBuilder<GameModeDefinition>& type) {
         .Field("m_unlockLevel", &GameModeDefinition::m_unlockLevel);
 }
 
-GameConfiguration DefaultGameModeDefinition::DefaultConfiguration() const {
-    return {.sceneName = "DefaultGameMode", .notificationID = NotificationId::SprawlingModeUnlocked};
+DefaultGameConfiguration::DefaultGameConfiguration() : GameConfiguration("DefaultGameMode") {
+    SetNotificationID(NotificationId::SprawlingModeUnlocked);
 }
 
-GameConfiguration LinearGameModeDefinition::DefaultConfiguration() const {
-    return {.sceneName = "LinearDungeon", .notificationID = NotificationId::LinearModeUnlocked};
+LinearGameConfiguration::LinearGameConfiguration() : GameConfiguration("LinearDungeon") {
+    SetNotificationID(NotificationId::LinearModeUnlocked);
 }
 
-GameConfiguration OutrunGameModeDefinition::DefaultConfiguration() const {
-    return {.sceneName = "OutrunGameMode", .notificationID = NotificationId::OutrunModeUnlocked};
+OutrunGameConfigration::OutrunGameConfigration() : GameConfiguration("OutrunGameMode") {
+    SetNotificationID(NotificationId::OutrunModeUnlocked);
 }
 
-GameConfiguration TenRoomGameModeDefinition::DefaultConfiguration() const { return {.sceneName = "TenRoomGameMode"}; }
-
-GameConfiguration DevelopmentGameModeDefinition::DefaultConfiguration() const {
-    return {.sceneName = "DevelopmentDungeonGameMode"};
+FtueGameConfiguration::FtueGameConfiguration() : GameConfiguration(std::string(GameService::FTUE_SCENE)) {
+    SetStartingLives(UNLIMITED_LIVES);
 }
 
-GameConfiguration FtueGameModeDefinition::DefaultConfiguration() const {
-    return {.sceneName = std::string(GameService::FTUE_SCENE), .startingLives = UNLIMITED_LIVES};
-}
-
+GameConfiguration DefaultGameModeDefinition::DefaultConfiguration() const { return DefaultGameConfiguration(); }
+GameConfiguration LinearGameModeDefinition::DefaultConfiguration() const { return LinearGameConfiguration(); }
+GameConfiguration OutrunGameModeDefinition::DefaultConfiguration() const { return OutrunGameConfigration(); }
+GameConfiguration TenRoomGameModeDefinition::DefaultConfiguration() const { return TenRoomGameConfigration(); }
+GameConfiguration DevelopmentGameModeDefinition::DefaultConfiguration() const { return DevelopmentGameConfiguration(); }
+GameConfiguration FtueGameModeDefinition::DefaultConfiguration() const { return FtueGameConfiguration(); }
 GameConfiguration TestMechanicsGameModeDefinition::DefaultConfiguration() const {
-    return {.sceneName = "TEST_Mechanics_Dungeon"};
+    return TestMechanicsGameConfigration();
 }
 
 } // namespace vx::game

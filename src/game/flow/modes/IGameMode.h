@@ -6,7 +6,7 @@ namespace vx::game {
 
 class IMatch;
 class ZoneController;
-struct GameConfiguration;
+class IGameConfiguration;
 
 // The script of a run, as its features and the menus see it.
 class IGameMode {
@@ -25,7 +25,7 @@ class IGameModeFeature {
 public:
     virtual ~IGameModeFeature() = default;
 
-    virtual void AttachGameMode(IMatch& match, IGameMode& mode, const GameConfiguration& config,
+    virtual void AttachGameMode(IMatch& match, IGameMode& mode, const IGameConfiguration& config,
                                 ZoneController& spawnZone) = 0;
     virtual void DetachGameMode(IMatch& match, IGameMode& mode) = 0;
 };

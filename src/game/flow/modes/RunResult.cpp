@@ -37,8 +37,12 @@ void RunResult::OnCurrentZoneChanged(ZoneController& zone) { m_level = zone.Zone
 void RunResult::OnPlayerActorKilled(ActorController&, DestroyActorReason reason) {
     if (reason != DestroyActorReason::Killed) return;
     AnalyticsService::DungeonEndKilled(Scenes::Current(), m_level, EnumName(reason));
-    // This runs before the save at the death, so that no moment is left in which the lost run could be resumed.
-    if (!m_match->HasEnded() && !ContinueGameModeFeature::CanContinue(*m_player)) Write(ENEMY_TEAM);
+    // This runs before the save at the death, so that no moment is left in which the lost run could be resumed. What
+    // is still on its way to the counters is counted first, as the end of the match would: the result written here is
+    // then the one that the end writes again, and a kill between the two loses nothing.
+    if (m_match->HasEnded() || ContinueGameModeFeature::CanContinue(*m_player)) return;
+    GetService<LootService>().CollectAll();
+    Write(ENEMY_TEAM);
 }
 
 void RunResult::Record(int winningTeam) {
@@ -50,8 +54,8 @@ void RunResult::Record(int winningTeam) {
     Write(winningTeam);
 }
 
-// The result goes first: once it is on the disk, no start offers to resume the run. The saved run follows, as the
-// results screen banks its loot, which the record on the disk may not yet hold all of.
+// In one write: once the result is on the disk, no start offers to resume the run, and the results screen banks what
+// it holds, the loot found since the run was last saved among it.
 void RunResult::Write(int winningTeam) {
     auto& store = GetService<PlayerProfileService>();
     PostMatchPlayerProfileData record;
@@ -62,8 +66,8 @@ void RunResult::Write(int winningTeam) {
     record.PerfectStages = m_player->PerfectStages;
     record.WinningTeam = winningTeam;
     record.ReachedZoneName = std::to_string(m_save->EnemyZoneID());
+    record.Loot = store.Load<MatchProfileData>().playerMatchProfileData.m_lootItems;
     store.Save(record);
-    store.Save(store.Load<MatchProfileData>());
 }
 
 } // namespace vx::game

@@ -26,10 +26,12 @@ void Spectator::Follow(ActorController& actor) {
     actor.Killed.AddUnique(this, &Spectator::OnFollowedActorKilled);
 }
 
-void Spectator::OnFollowedActorKilled(ActorController& actor, DestroyActorReason reason) {
+// Each follow pushed the camera, so each end of one pops it, whatever the reason: an actor that goes without dying, as
+// a watched player's who leaves the game, left its camera on the stack for good.
+void Spectator::OnFollowedActorKilled(ActorController& actor, DestroyActorReason) {
     actor.Killed.RemoveAll(this);
     m_spectatedActor = nullptr;
-    if (reason == DestroyActorReason::Killed) m_cameraService->PopCamera();
+    m_cameraService->PopCamera();
 }
 
 void Spectator::Spectate(const GameObject& hudPrefab) {

@@ -26,6 +26,8 @@ Ref<ActorController> ActorsTriggerController::WatchedActor(const Collider& colli
 void ActorsTriggerController::CountActor(const Collider& collider) {
     const auto actor = WatchedActor(collider);
     if (!actor) return;
+    // The enter variant does not hear a leave, so a player who steps in twice would be counted twice, and with a
+    // tally alone one player could fire a pair's volume: each actor counts once, and the whole team must be among them.
     AddUnique(m_actors, actor);
     const auto counted = [&](const auto& member) { return Contains(m_actors, member); };
     const ActorList& team = m_gameService->ActorsForTeam(m_teamIndex);

@@ -1,9 +1,7 @@
 #include "game/flow/zones/ZoneConnections.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/base/Describe.h"
-#include "game/core/audio/AudioService.h"
 #include "game/flow/zones/ZoneController.h"
 #include "game/ui/hud/DoorTextController.h"
 
@@ -72,8 +70,6 @@ void FtueDungeonDoorController::Describe(TypeBuilder<FtueDungeonDoorController>&
     type.Field("m_oneWayDoor", &FtueDungeonDoorController::m_oneWayDoor)
         .Field("m_doorTextController", &FtueDungeonDoorController::m_doorTextController)
         .Field("m_barrier", &FtueDungeonDoorController::m_barrier)
-        .Field("m_openSound", &FtueDungeonDoorController::m_openSound)
-        .Field("m_shutSound", &FtueDungeonDoorController::m_shutSound)
         .Method("OnActivate", &FtueDungeonDoorController::OnActivate)
         .Method("OnDeactivate", &FtueDungeonDoorController::OnDeactivate);
 }
@@ -90,7 +86,6 @@ void FtueDungeonDoorController::OnActivate() {
 }
 
 void FtueDungeonDoorController::SetOpen(bool open) {
-    if (open != m_open) GetService<AudioService>().PlayOneShot3D(open ? m_openSound : m_shutSound, Object().Position());
     m_open = open;
     if (m_barrier) m_barrier->SetActive(!open);
     if (const auto animator = GetComponent<Animator>()) animator->SetBool("Open", open);

@@ -2,10 +2,6 @@
 
 #include "engine/scene/Component.h"
 
-namespace vx {
-class AudioClip;
-}
-
 namespace vx::game {
 
 class DoorTextController;
@@ -84,7 +80,6 @@ private:
 
     Ref<DoorTextController> m_doorTextController;
     Ref<GameObject> m_barrier;
-    Ref<AudioClip> m_openSound, m_shutSound;
     bool m_oneWayDoor = false;
     bool m_used = false;
     bool m_open = false;

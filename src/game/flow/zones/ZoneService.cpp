@@ -102,7 +102,7 @@ void ZoneService::WarpPlayerActorToZone(ZoneController& zone) {
     m_gameService->DestroyAllEnemies();
     for (const auto& actor : m_gameService->ActorsForTeam(FRIENDLY_TEAM)) {
         if (!actor->IsOwner() || !actor->Player()) continue;
-        const int playerCount = m_gameService->Configuration().playerCount;
+        const int playerCount = m_gameService->Configuration().PlayerCount();
         const SpawnPose pose = plane->GetSpawnPositionAndRotation(playerCount, actor->Player()->SlotIndex());
         return actor->Entity().Send(ActorTeleportEvent{pose.position, pose.rotation});
     }

@@ -20,7 +20,7 @@ namespace vx::game {
 
 constexpr float MESSAGE_SECONDS = 1;
 constexpr float MESSAGE_SIZE = 72;
-constexpr float PURCHASE_SWELL = 0.1f;
+constexpr float PURCHASE_SWELL = 1.1f;
 
 void BuffOffer::Describe(TypeBuilder<BuffOffer>& type) {
     type.Field("m_itemText", &BuffOffer::m_itemText)

@@ -11,7 +11,14 @@ void BuffShopData::Describe(TypeBuilder<BuffShopData>& type) {
         .Field("m_icon", &BuffShopData::m_icon)
         .Field("m_key", &BuffShopData::m_key)
         .Field("m_category", &BuffShopData::m_category)
-        .Field("m_costsPerLevel", &BuffShopData::m_costsPerLevel);
+        .Field("m_costsPerLevel", &BuffShopData::m_costsPerLevel)
+        .Field("m_valueForm", &BuffShopData::m_valueForm);
+}
+
+std::string BuffShopData::ValueText(std::string_view number) const {
+    std::string text = m_valueForm;
+    if (const std::size_t slot = text.find("{}"); slot != std::string::npos) text.replace(slot, 2, number);
+    return text;
 }
 
 void BuffShopArrayData::Describe(TypeBuilder<BuffShopArrayData>& type) {

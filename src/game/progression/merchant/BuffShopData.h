@@ -20,6 +20,10 @@ struct BuffShopData {
     std::string m_key; // of the actor's modifier blob that a purchase levels up
     BuffCategory m_category = BuffCategory::Weapon;
     std::vector<int> m_costsPerLevel; // in adventure coins, by the level that the buff has now
+    // How the pause dialog shows the buff's value: "{}" stands for the number, as in "{} HP" or "{}%".
+    std::string m_valueForm = "{}";
+
+    std::string ValueText(std::string_view number) const;
 };
 
 // The catalogue of buffs, for the merchants and the pause dialog.

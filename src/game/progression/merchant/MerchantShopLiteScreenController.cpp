@@ -14,7 +14,9 @@ constexpr std::array CARD_CATEGORIES{BuffCategory::Weapon, BuffCategory::Weapon,
                                      BuffCategory::Item};
 constexpr float TWEEN_IN_TIME = 0.2f;
 constexpr float TITLE_SHAKE_TIME = 0.25f;
-constexpr Vec3 TITLE_SHAKE{0, 0, 12};
+constexpr Vec3 TITLE_SHAKE{0, 0, 90};
+constexpr int TITLE_SHAKE_VIBRATO = 10;
+constexpr float TITLE_SHAKE_RANDOMNESS = 20;
 constexpr float BULLET_GROW_TIME = 0.05f;
 constexpr float LONGEST_BULLET_GAP = 0.1f;
 constexpr float CARD_GAP = 0.25f;
@@ -77,7 +79,8 @@ Routine MerchantShopLiteScreenController::ShowTitle() {
     title.SetActive(true);
     co_await Played(
         tween::LocalMoveX(title, -m_uiService->ScreenWidth(), TWEEN_IN_TIME).From().SetEase(Ease::InOutCubic));
-    co_await Played(tween::PunchRotation(title, TITLE_SHAKE, TITLE_SHAKE_TIME));
+    co_await Played(
+        tween::ShakeRotation(title, TITLE_SHAKE, TITLE_SHAKE_TIME, TITLE_SHAKE_VIBRATO, TITLE_SHAKE_RANDOMNESS));
 }
 
 Routine MerchantShopLiteScreenController::ShowBullets() {

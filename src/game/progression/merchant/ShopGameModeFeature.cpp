@@ -17,7 +17,7 @@ void ShopGameModeFeature::Describe(TypeBuilder<ShopGameModeFeature>& type) {
     type.Field("m_shopPrefab", &ShopGameModeFeature::m_shopPrefab);
 }
 
-void ShopGameModeFeature::AttachGameMode(IMatch& match, IGameMode&, const GameConfiguration&, ZoneController&) {
+void ShopGameModeFeature::AttachGameMode(IMatch& match, IGameMode&, const IGameConfiguration&, ZoneController&) {
     m_player = match.Player();
     m_zoneService->ActiveZoneChanged.Add(this, &ShopGameModeFeature::ActiveZoneChanged);
 }

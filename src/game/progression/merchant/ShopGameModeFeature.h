@@ -16,7 +16,7 @@ class ShopGameModeFeature : public Component, public IGameModeFeature {
 public:
     static void Describe(TypeBuilder<ShopGameModeFeature>& type);
 
-    void AttachGameMode(IMatch& match, IGameMode& mode, const GameConfiguration& config,
+    void AttachGameMode(IMatch& match, IGameMode& mode, const IGameConfiguration& config,
                         ZoneController& spawnZone) override;
     void DetachGameMode(IMatch& match, IGameMode& mode) override;
 

@@ -7,7 +7,6 @@
 #include "game/actors/ActorController.h"
 #include "game/core/messages/MessageService.h"
 #include "game/core/ui/UserInterfaceService.h"
-#include "game/flow/GameService.h"
 #include "game/flow/features/ZoneGameModeFeature.h"
 #include "game/flow/match/IMatchPlayer.h"
 #include "game/progression/XPData.h"
@@ -110,7 +109,7 @@ void ShopKillBar::IncreaseStreak(int streak) {
 }
 
 void ShopKillBar::SlideIn() {
-    if (m_healthBarFrame->IsActiveSelf() || GetService<GameService>().IsTutorial()) return;
+    if (m_healthBarFrame->IsActiveSelf()) return;
     m_healthBarFrame->SetActive(true);
     const float offScreen = m_userInterfaceService->ScreenWidth() + STREAK_HUD_HORIZONTAL_OFFSET;
     tween::LocalMoveX(*m_healthBarFrame, offScreen, SLIDE_SECONDS).From();

@@ -69,8 +69,12 @@ void BankProfile(const PostMatchPlayerProfileData& run, const XPData& levels) {
 
 } // namespace
 
+// A result written by an earlier version of the game leaves the loot list in the saved run, which is that run's until
+// the result is deleted.
 const std::vector<InventoryData>& RunLoot() {
-    return GetService<PlayerProfileService>().Load<MatchProfileData>().playerMatchProfileData.m_lootItems;
+    auto& store = GetService<PlayerProfileService>();
+    const std::vector<InventoryData>& loot = store.Load<PostMatchPlayerProfileData>().Loot;
+    return loot.empty() ? store.Load<MatchProfileData>().playerMatchProfileData.m_lootItems : loot;
 }
 
 void BankRun(PostMatchPlayerProfileData& run, const XPData& levels) {

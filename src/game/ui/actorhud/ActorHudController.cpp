@@ -14,7 +14,6 @@
 #include "game/core/audio/AudioService.h"
 #include "game/core/ui/ScreenSpaceOverlayController.h"
 #include "game/flow/match/IMatchPlayer.h"
-#include "game/flow/match/PlayerColor.h"
 #include "game/network/NetworkEvents.h"
 #include "game/ui/hud/WidgetMotion.h"
 
@@ -41,10 +40,7 @@ std::string PlayerNameTextController::FilterName(std::string_view name) {
     return EncodeUtf8(DecodeUtf8(name).substr(0, MAX_PLAYER_NAME_LENGTH));
 }
 
-void PlayerNameTextController::AttachActorHud(ActorController& actor) {
-    Show(FilterName(actor.Name()));
-    if (actor.Player()) SetTextColor(PlayerColor(actor.Player()->SlotIndex()));
-}
+void PlayerNameTextController::AttachActorHud(ActorController& actor) { Show(FilterName(actor.Name())); }
 
 void PlayerNameTextController::SetTextColor(Color color) { GetComponent<Text>()->SetColor(color); }
 

@@ -116,8 +116,8 @@ void FloatingJoystick::ResetFade() {
     }
 }
 
-void FloatingJoystick::PlayTweens(const GameConfiguration& configuration, const ZoneController& zone) {
-    const bool teaches = configuration.sceneName == GameService::FTUE_SCENE && zone.ZoneID() == HINT_ZONE_ID;
+void FloatingJoystick::PlayTweens(const IGameConfiguration& configuration, const ZoneController& zone) {
+    const bool teaches = configuration.SceneName() == GameService::FTUE_SCENE && zone.ZoneID() == HINT_ZONE_ID;
     m_useFadeOut = !teaches;
     if (teaches) PlayHint();
     if (zone.ZoneControllerType() == ZoneType::SPAWN) SetShown(true);

@@ -11,7 +11,7 @@ namespace vx::game {
 
 class MessageService;
 class ZoneController;
-struct GameConfiguration;
+class IGameConfiguration;
 namespace Messages {
 struct UITransitionMessage;
 }
@@ -23,7 +23,7 @@ public:
     static void Describe(TypeBuilder<FloatingJoystick>& type);
 
     // At every change of the active zone.
-    void PlayTweens(const GameConfiguration& configuration, const ZoneController& zone);
+    void PlayTweens(const IGameConfiguration& configuration, const ZoneController& zone);
     void SetSensitivity(float sensitivity);
 
     void OnPointerDown(const PointerEvent& event) override;

@@ -111,7 +111,7 @@ void SpecialMoveButtonController::OnTransition(const Messages::UITransitionMessa
     if (message.componentName != cue::SPECIAL_BUTTON || InTutorial()) return;
     RefreshImages();
     m_holder->SetActive(true);
-    Swell(*m_holder, 0.5f).SetDelay(REVEAL_DELAY);
+    Swell(*m_holder).From().SetDelay(REVEAL_DELAY);
 }
 
 void SpecialMoveButtonController::UseSpecial() {

@@ -7,7 +7,6 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiTweens.h"
 #include "game/core/badges/NotificationService.h"
-#include "game/core/feedback/HapticService.h"
 #include "game/core/messages/MessageService.h"
 #include "game/core/ui/ScreenService.h"
 #include "game/progression/inventory/InventoryService.h"
@@ -41,7 +40,6 @@ void BottomBarButtonController::ButtonPress() {
     GetService<MessageService>().BroadcastMessage(Messages::BottomBarButtonPressed{static_cast<int>(m_barEnum)});
     PlaySound(m_buttonPressAudioClipBucket);
     PlaySound(m_screenIDAudioClipBucket);
-    GetService<HapticService>().TriggerHaptic(HapticType::Selection);
 }
 
 void BottomBarButtonController::SetPressed(bool pressed) {

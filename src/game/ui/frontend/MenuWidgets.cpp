@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiTweens.h"
+#include "game/core/blocks/GameObjectExtensions.h"
 
 namespace vx::game {
 namespace {
@@ -37,11 +38,14 @@ void TextOutputController::Describe(TypeBuilder<TextOutputController>& type) {
     type.Field("m_textMesh", &TextOutputController::m_textMesh).Method("OutputLine", &TextOutputController::OutputLine);
 }
 
-void TextAutoSizer::Update() {
+void TextAutoSizer::CalculateFontSize() {
     Text& label = *GetComponent<Text>();
-    if (label.GetText() == m_cachedText) return;
     m_cachedText = label.GetText();
-    label.FitFontSize();
+    TextAutoSizeExtensions::CalculateFontSize(label);
+}
+
+void TextAutoSizer::Update() {
+    if (GetComponent<Text>()->GetText() != m_cachedText) CalculateFontSize();
 }
 
 void RenderToTextureController::Describe(TypeBuilder<RenderToTextureController>& type) {

@@ -42,6 +42,11 @@ private:
 
 // Fits the font of the label on its object anew whenever its text has changed.
 class TextAutoSizer : public Component {
+public:
+    void CalculateFontSize();
+
+private:
+    void Start() override { CalculateFontSize(); }
     void Update() override;
 
     std::optional<std::string> m_cachedText;

@@ -98,6 +98,8 @@ void GameModeDefinitionButtonController::OnButtonPress() {
     SaveProfile();
 }
 
+// The badge goes off again once the mode has been played: nothing else ever clears it, and a "new" mark that stays for
+// good after the first run tells the player of something new that is not there.
 void GameModeDefinitionButtonController::UpdateNotification() {
     const bool isNew = IsUnlocked(*DungeonAt(m_dungeonID)) && Profile().GetNumGameModePlayed(m_dungeonID) == 0;
     GetService<NotificationService>().SetState(m_notificationId, isNew);

@@ -27,13 +27,9 @@ void AdvertsForEnergyPopup::PayGemsButton() {
 }
 
 void ShopScreenController::Describe(TypeBuilder<ShopScreenController>& type) {
-    type.Field("m_refuseClip", &ShopScreenController::m_refuseClip)
-        .Method("OfferPressed", &ShopScreenController::OfferPressed);
+    type.Method("AddCoins", &ShopScreenController::AddCoins);
 }
 
-void ShopScreenController::OfferPressed() {
-    ShowGameMessage(Object(), "Coming soon");
-    PlaySound(m_refuseClip);
-}
+void ShopScreenController::AddCoins(int coinAmount) { AdjustResource(ResourceType::Coins, coinAmount); }
 
 } // namespace vx::game

@@ -1,6 +1,6 @@
 #pragma once
 
-// Where energy is handed out, and coins will be offered.
+// Where energy and coins are handed out.
 
 #include "game/core/ui/DialogStackService.h"
 #include "game/core/ui/ScreenService.h"
@@ -21,15 +21,13 @@ private:
     Ref<AudioClip> m_confirmButtonClip;
 };
 
-// The screen of the shop tab. Its offers are shown as coming soon: coins are earned in runs, and talents priced so.
+// The screen of the shop tab. Each offer's button is wired to AddCoins with its own amount.
 class ShopScreenController : public ScreenController {
 public:
     static void Describe(TypeBuilder<ShopScreenController>& type);
 
-    void OfferPressed();
-
-private:
-    Ref<AudioClip> m_refuseClip;
+    // Saves and tells the counters only when the coins would not go below zero; otherwise nothing changes.
+    void AddCoins(int coinAmount);
 };
 
 } // namespace vx::game

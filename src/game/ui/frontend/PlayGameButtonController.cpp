@@ -3,7 +3,6 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Describe.h"
 #include "engine/ui/Text.h"
-#include "game/core/feedback/HapticService.h"
 #include "game/core/messages/MessageService.h"
 #include "game/core/services/EditorService.h"
 #include "game/core/ui/DialogStackService.h"
@@ -35,6 +34,8 @@ void PlayGameButtonController::OnButtonPress() {
     if (m_paidFor) return;
     const auto dungeon = SelectedDungeon();
     if (!dungeon) return ShowPopup("Coming Soon!", "New Dungeons coming soon!");
+    // The carousel shows every dungeon and the tiles only check their own taps, so the level is checked here too:
+    // otherwise a locked dungeon could be played by swiping to it.
     if (!IsUnlocked(*dungeon)) return ShowUnlockCriteriaDialog(*dungeon);
 
     if (!IsSolo()) {
@@ -75,7 +76,6 @@ void PlayGameButtonController::Pay(GameModeDefinition& dungeon) {
     // Another tab would take this button away, and the paid run with it.
     GetService<BarsService>().SetLocked(true);
     PlaySound(m_startAdventureAudioClip);
-    GetService<HapticService>().TriggerHaptic(HapticType::MediumImpact);
     Announce(PLAY_STARTED);
 }
 

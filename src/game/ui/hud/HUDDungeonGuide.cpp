@@ -29,6 +29,8 @@ void HUDDungeonGuideSection::Describe(TypeBuilder<HUDDungeonGuideSection>& type)
 void HUDDungeonGuideSection::Show(const ZoneController& zone, bool isCurrent) {
     Object().SetActive(true);
     m_roomNumberText->SetText(std::to_string(zone.ZoneID()));
+    // Every kind of room takes its icon from the zone map's table, key, force-field and hazard rooms too: left alone,
+    // their section would show the icon of whatever room it showed before.
     m_roomImage->SetSprite(m_sprites->Of(zone));
     m_roomImage->SetEnabled(m_roomImage->GetSprite());
 

@@ -153,7 +153,11 @@ void HUDEnemiesRemainingGuide::ShowEnemyCount(DynamicMessageType type,
 void HUDEnemiesRemainingGuide::OnZoneCompleted(ZoneController& zone) {
     zone.CompletedEvent.RemoveAll(this);
     const ZoneType type = zone.ZoneControllerType();
-    if (type == ZoneType::SPAWN || type == ZoneType::HEALING || type == ZoneType::CORRIDOR || zone.WasLeft()) return;
+    if (type == ZoneType::SPAWN || type == ZoneType::HEALING) return;
+    // A room that the players come back through completes again at once, as its enemies came only the first time, and
+    // a corridor completes as soon as it is entered: cheering either would announce a clear that nobody fought for, and
+    // a perfect stage that the run does not count.
+    if (type == ZoneType::CORRIDOR || zone.WasLeft()) return;
     if (type == ZoneType::BOSS) Banners().ShowMessage(VICTORY);
     Banners().ShowMessage(m_perfectStage ? ROOM_PERFECTED : LEVEL_CLEAR);
 }

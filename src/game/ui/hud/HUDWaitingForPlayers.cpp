@@ -35,7 +35,7 @@ Routine HUDWaitingForPlayers::CountPlayers() {
     while (game.Match() && !GetService<ZoneService>().ActiveZone()) {
         const IMatch& match = *game.Match();
         const int joined = Count(match.Players());
-        const int expected = match.IsLineUpClosed() ? joined : game.Configuration().playerCount;
+        const int expected = match.IsLineUpClosed() ? joined : game.Configuration().PlayerCount();
         m_waitingPlayersText->SetText(joined < expected ? fmt::format("{} / {} PLAYERS JOINED", joined, expected) : "");
         ShowLineUp(match, joined < expected ? expected : 0);
         if (joined >= expected) GetGoing();

@@ -4,6 +4,7 @@
 #include "engine/base/Describe.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerRouter.h"
 #include "engine/ui/UiRect.h"
 #include "game/actors/ActorController.h"
 #include "game/flow/GameService.h"
@@ -72,6 +73,10 @@ void MinimapView::Describe(TypeBuilder<MinimapView>& type) {
         .Field("_expandedButton", &MinimapView::m_expandedButton)
         .Method("Expand", &MinimapView::Expand)
         .Method("Collapse", &MinimapView::Collapse);
+}
+
+void MinimapView::Update() {
+    if (m_expandedButton->IsActive() && AFingerLandedOutside(*m_expandedButton)) Collapse();
 }
 
 void MinimapView::ShowIn(GameObject& window, GameObject& shown, GameObject& hidden) {

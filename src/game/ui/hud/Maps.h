@@ -34,7 +34,8 @@ private:
     std::map<const ZoneController*, Ref<GameObject>> m_zoneToZoneView;
 };
 
-// Moves the zone map between a small window and a large one.
+// Moves the zone map between a small window and a large one. The large one gives way to a finger that lands beside
+// it, and that finger goes on to steer or to press what it landed on, so that a glance at the map never costs a step.
 class MinimapView : public Component {
 public:
     static void Describe(TypeBuilder<MinimapView>& type);
@@ -44,6 +45,7 @@ public:
 
 private:
     void Start() override { Collapse(); }
+    void Update() override;
     void ShowIn(GameObject& window, GameObject& shown, GameObject& hidden);
 
     Ref<GameObject> m_zoneMap;

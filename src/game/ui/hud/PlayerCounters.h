@@ -68,7 +68,9 @@ private:
     Ref<TweenAnimation> m_punchScaleTween;
 };
 
-// The minutes and seconds played since the match began, while the timer setting is on.
+// The minutes and seconds played since the match began, while the timer setting is on. The pause menu's switch only
+// sends a message that nobody hears, and a switch that turns on and shows nothing would tell the player it had worked:
+// this small clock is what it turns on.
 class GameTimerText : public Component {
 public:
     static void Describe(TypeBuilder<GameTimerText>& type);

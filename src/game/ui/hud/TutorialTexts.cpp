@@ -4,7 +4,10 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "game/actors/ActorController.h"
 #include "game/core/messages/MessageService.h"
+#include "game/flow/GameService.h"
+#include "game/flow/zones/ZoneController.h"
 #include "game/ui/hud/WidgetMotion.h"
 
 namespace vx::game {
@@ -26,6 +29,8 @@ void FTUE3DTextController::OnDisable() { GetService<MessageService>().Unregister
 void FTUE3DTextController::OnTransition(const Messages::UITransitionMessage& message) {
     if (message.componentName != cue::TUTORIAL_TEXT) return;
     After(POP_UP_DELAY, [this] {
+        // A player who has walked on in the meantime would find this lesson behind, under the controls.
+        if (const Ref<ZoneController> room = GetComponent<ZoneController>(); room && room->WasLeft()) return;
         m_3DText->SetActive(true);
         Swell(*m_3DText);
     });
@@ -40,6 +45,18 @@ void FTUETextController::Update() {
     if (m_timer > 0) return;
     tween::Fade(*m_ftueText, 0, FADE_SECONDS);
     SetEnabled(false);
+}
+
+void FloorHintPlacement::Describe(TypeBuilder<FloorHintPlacement>& type) {
+    type.Field("m_ahead", &FloorHintPlacement::m_ahead);
+}
+
+void FloorHintPlacement::LateUpdate() {
+    const Ref<ActorController> hero = GetService<GameService>().LocalPlayerActor();
+    if (!hero) return;
+    const Vec3 here = Object().Position();
+    const float nearest = hero->Object().Position().z + m_ahead;
+    if (here.z < nearest) Object().SetPosition({here.x, here.y, nearest});
 }
 
 } // namespace vx::game

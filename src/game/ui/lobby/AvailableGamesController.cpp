@@ -55,10 +55,10 @@ void AvailableGamesController::Describe(TypeBuilder<AvailableGamesController>& t
         .Field("m_scrollRectTransform", &AvailableGamesController::m_scrollRectTransform)
         .Field("m_roomEntryPrefab", &AvailableGamesController::m_roomEntryPrefab)
         .Field("m_spinnerImage", &AvailableGamesController::m_spinnerImage)
-        .Method("OnClose", &AvailableGamesController::OnClose);
+        .Method("CloseButton", &AvailableGamesController::CloseButton);
 }
 
-void AvailableGamesController::OnClose() {
+void AvailableGamesController::CloseButton() {
     GetService<DialogStackService>().Pop();
     Network::Shutdown();
 }

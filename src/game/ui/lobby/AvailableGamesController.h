@@ -34,7 +34,7 @@ class AvailableGamesController : public DialogController {
 public:
     static void Describe(TypeBuilder<AvailableGamesController>& type);
 
-    void OnClose();
+    void CloseButton();
 
 private:
     void OnEnable() override;

@@ -37,8 +37,8 @@ void ConnectionScreenController::Open(const ConnectionScreenController& prefab, 
 void ConnectionScreenController::OpenAsHost(const ConnectionScreenController& prefab,
                                             const GameModeDefinition& dungeon) {
     GameConfiguration configuration = dungeon.DefaultConfiguration();
-    configuration.matchMode = MatchMode::Server;
-    configuration.playerCount = dungeon.MaximumPlayers();
+    configuration.SetMatchMode(MatchMode::Server);
+    configuration.SetPlayerCount(dungeon.MaximumPlayers());
     Show(prefab, dungeon.Name()).Connect(configuration, true);
 }
 
@@ -46,7 +46,7 @@ void ConnectionScreenController::OpenAsClient(const ConnectionScreenController& 
                                               std::string status) {
     // Any dungeon will do, as the scene comes from the host.
     GameConfiguration configuration = GetService<GameService>().GameModeDefinitionData().at(0)->DefaultConfiguration();
-    configuration.matchMode = MatchMode::Client;
+    configuration.SetMatchMode(MatchMode::Client);
     ConnectionScreenController& screen = Show(prefab, std::move(status));
     screen.Connect(configuration, false);
     screen.m_sessionToJoin = std::move(session);

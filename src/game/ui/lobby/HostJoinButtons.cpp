@@ -41,7 +41,7 @@ void HostGameButtonController::Describe(TypeBuilder<HostGameButtonController>& t
 
 void HostGameButtonController::OnButtonPress() {
     PlayClick();
-    // The carousel may have glided on behind the dialog.
+    // The carousel may have glided on behind the dialog, even to a dungeon that is still locked and must not be hosted.
     const auto dungeon = SelectedDungeon();
     if (!dungeon || !IsUnlocked(*dungeon)) {
         if (const auto dialog = GetComponentInParent<DialogController>()) dialog->Close();

@@ -10,6 +10,12 @@
 
 namespace vx::game {
 
+void JoinOrHostGameDialogController::Describe(TypeBuilder<JoinOrHostGameDialogController>& type) {
+    type.Base<DialogController>().Method("CloseButton", &JoinOrHostGameDialogController::CloseButton);
+}
+
+void JoinOrHostGameDialogController::CloseButton() { GetService<DialogStackService>().Pop(); }
+
 void ReadyUpButtonController::Describe(TypeBuilder<ReadyUpButtonController>& type) {
     type.Field("m_button", &ReadyUpButtonController::m_button)
         .Field("m_leftHandedModeOffset", &ReadyUpButtonController::m_leftHandedModeOffset)

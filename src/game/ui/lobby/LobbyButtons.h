@@ -12,7 +12,12 @@ class IGameMode;
 
 // Asks whether to host the selected dungeon or to look for a game, with a HostGameButtonController and a
 // JoinGameButtonController.
-class JoinOrHostGameDialogController : public DialogController {};
+class JoinOrHostGameDialogController : public DialogController {
+public:
+    static void Describe(TypeBuilder<JoinOrHostGameDialogController>& type);
+
+    void CloseButton();
+};
 
 // Lets the host of a multiplayer game start the run with the players who are there, rather than wait for a full team.
 // It shows only on the host, once a game mode is attached, and until the run is under way.

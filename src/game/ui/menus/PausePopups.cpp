@@ -47,8 +47,7 @@ void ListPopupController::Describe(TypeBuilder<ListPopupController>& type) {
     type.Base<DialogController>()
         .Field("m_backgroundHolder", &ListPopupController::m_backgroundHolder)
         .Field("m_contentTransform", &ListPopupController::m_contentTransform)
-        .Field("m_rowPrefab", &ListPopupController::m_rowPrefab)
-        .Method("OnClose", &ListPopupController::OnClose);
+        .Field("m_rowPrefab", &ListPopupController::m_rowPrefab);
 }
 
 void ListPopupController::OnEnable() {
@@ -57,7 +56,7 @@ void ListPopupController::OnEnable() {
     OpenWhilePaused(*m_backgroundHolder);
 }
 
-void ListPopupController::OnClose() { GetService<DialogStackService>().Pop(); }
+void ListPopupController::Close() { GetService<DialogStackService>().Pop(); }
 
 void ListPopupController::Add(std::string name, std::string value, Ref<Sprite> icon) {
     const GameObject& row = AddRow(*m_contentTransform, *m_rowPrefab);
@@ -68,6 +67,8 @@ void LootInGamePopupController::Describe(TypeBuilder<LootInGamePopupController>&
     type.Base<ListPopupController>().Field("m_coinSprite", &LootInGamePopupController::m_coinSprite);
 }
 
+// The coins are the match's own count: the saved run's would be those of the last room, and would not move however
+// many coins were picked up since.
 void LootInGamePopupController::Fill() {
     Add("Coins", GetService<GameService>().Match()->Player()->Coins.ToString(), m_coinSprite);
     const auto& run = GetService<PlayerProfileService>().Load<MatchProfileData>();

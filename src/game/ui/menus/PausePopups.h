@@ -37,7 +37,7 @@ class ListPopupController : public DialogController {
 public:
     static void Describe(TypeBuilder<ListPopupController>& type);
 
-    void OnClose();
+    void Close() override;
 
 protected:
     virtual void Fill() = 0;

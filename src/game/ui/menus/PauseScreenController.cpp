@@ -70,7 +70,8 @@ void PauseScreenBuffController::Initialise(const BuffShopData& data, const IBuff
     m_descriptionText->SetText(data.m_description);
     m_buffImage->SetSprite(data.m_icon);
     const auto values = buffs.GetValues(data.m_key);
-    m_itemValueText->SetText(values.empty() ? "" : StatisticText(values.front().m_value));
+    // A bare number says nothing of what it counts, so each buff gives it the unit that its description speaks of.
+    m_itemValueText->SetText(values.empty() ? "" : data.ValueText(StatisticText(values.front().m_value)));
     m_levelText->SetText(fmt::format("LV {}", buffs.GetBuffCount(data.m_key) - 1));
 }
 
@@ -212,9 +213,10 @@ void ConfirmQuitGamePopupDialog::OnEnable() { OpenWhilePaused(*m_backgroundHolde
 void ConfirmQuitGamePopupDialog::ConfirmQuit() {
     if (!IsActiveAndEnabled()) return;
     Resume();
-    // The end writes the result, after which the run is never offered again. Its record stays until the results
-    // are left, as they bank the items it holds.
+    // The end writes the result, which holds the run's loot, and only then is the saved run deleted. Deleted first, a
+    // kill between the two would lose the run whole, and the results would find no loot to bank.
     GetService<GameService>().Match()->EndMatch(ENEMY_TEAM, false);
+    GetService<PlayerProfileService>().Delete<MatchProfileData>();
 }
 
 void ConfirmQuitGamePopupDialog::CancelButton() { GetService<DialogStackService>().Pop(); }

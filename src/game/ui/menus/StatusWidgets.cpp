@@ -12,9 +12,7 @@ void StatusButtonController::Describe(TypeBuilder<StatusButtonController>& type)
 }
 
 void StatusScreenController::Describe(TypeBuilder<StatusScreenController>& type) {
-    type.Base<DialogController>()
-        .Field("m_playerStatusMesh", &StatusScreenController::m_playerStatusMesh)
-        .Method("OnClose", &StatusScreenController::OnClose);
+    type.Base<DialogController>().Field("m_playerStatusMesh", &StatusScreenController::m_playerStatusMesh);
 }
 
 void StatusScreenController::OnEnable() {

@@ -27,7 +27,7 @@ class StatusScreenController : public DialogController {
 public:
     static void Describe(TypeBuilder<StatusScreenController>& type);
 
-    void OnClose() { GetService<DialogStackService>().Pop(); }
+    void Close() override { GetService<DialogStackService>().Pop(); }
 
 private:
     void OnEnable() override;

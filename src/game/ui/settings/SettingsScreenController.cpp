@@ -110,7 +110,7 @@ void SettingsScreenController::UnlockFPSButtonPressed() {
 
 void SettingsScreenController::HapticButtonPressed() {
     Toggle(Profile().m_hapticEnabled);
-    GetService<HapticService>().TriggerHaptic(HapticType::Selection);
+    if (Profile().m_hapticEnabled) GetService<HapticService>().TriggerHaptic(HapticType::Selection);
 }
 
 void SettingsScreenController::SFXButtonPressed() {
