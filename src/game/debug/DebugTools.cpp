@@ -89,7 +89,7 @@ void AssertController::Describe(TypeBuilder<AssertController>& type) {
 
 std::filesystem::path CameraScreenCaptureComponent::NextFile() {
     for (int number = 1;; ++number) {
-        const auto file = Device::Current().dataFolder / "Screenshots" / fmt::format("Screenshot{}.tga", number);
+        auto file = Device::Current().dataFolder / "Screenshots" / fmt::format("Screenshot{}.tga", number);
         if (!exists(file)) return file;
     }
 }
