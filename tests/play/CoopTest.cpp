@@ -63,7 +63,7 @@ protected:
         OpenLobby(peers[0], arguments);
         Tap(peers[0], "HostButton");
         ASSERT_TRUE(Play(
-            20, [&] { return peers[0].IsAt(DUNGEON); }, "step 0.5"));
+            60, [&] { return peers[0].IsAt(DUNGEON); }, "step 0.5"));
         arguments.back() = fmt::format("127.0.0.1:{}", peers[0].State()["port"].Integer());
     }
 
@@ -80,7 +80,9 @@ protected:
     }
 
     void OpenLobby(Peer& peer, const std::vector<std::string>& arguments) {
-        DriverProcess(peer.data.Path(), {"--scene", ""}).Ask("veteran 1");
+        DriverProcess veteran(peer.data.Path(), {"--scene", ""});
+        AskWhileOthersStep(veteran, "veteran 1");
+        veteran.Kill();
         peer.game = std::make_unique<DriverProcess>(peer.data.Path(), arguments);
         for (const std::string_view button :
              {std::string_view("ModeTile1"), m_teamButton, std::string_view("PlayButton")})
@@ -89,10 +91,24 @@ protected:
 
     // As soon as it can be tapped.
     void Tap(Peer& peer, std::string_view target) {
-        const auto tapped = [&] { return peer.game->Ask(fmt::format("tap {}", target))["ok"].Bool(); };
+        const auto tapped = [&] { return AskWhileOthersStep(*peer.game, fmt::format("tap {}", target))["ok"].Bool(); };
         if (!Play(60, tapped, "step 0.5")) Fail("{} cannot be tapped", target);
         Play(
             1, [] { return false; }, "step 0.5");
+    }
+
+    // A link that hears nothing for some seconds of the clock is cut, and on a slow, busy machine a process takes that
+    // long to start, or a long command to run. So while one process is busy, every other one keeps stepping.
+    Node AskWhileOthersStep(DriverProcess& busy, std::string_view command) {
+        using namespace std::chrono_literals;
+        busy.Send(command);
+        std::vector<Peer*> others = Living();
+        std::erase_if(others, [&](Peer* peer) { return peer->game.get() == &busy; });
+        while (!busy.HasAnswer(others.empty() ? 100ms : 5ms)) {
+            for (Peer* peer : others) peer->game->Send("step 0.05");
+            for (Peer* peer : others) peer->game->Receive();
+        }
+        return busy.Receive();
     }
 
     // Gives the command to every living peer at once, again and again.
@@ -137,7 +153,7 @@ protected:
                 return seen.IsNumber() && seen.Integer() == zone;
             });
         };
-        EXPECT_TRUE(Play(20, allAreThere, "step 0.5")) << "not all in zone " << zone << DescribeAll();
+        EXPECT_TRUE(Play(60, allAreThere, "step 0.5")) << "not all in zone " << zone << DescribeAll();
         return zone;
     }
 
@@ -197,11 +213,11 @@ struct PairTest : TeamTest {
     void MeetAndStart(std::vector<std::string> arguments = {"--realtime=6"}) {
         Meet(std::move(arguments));
         ASSERT_TRUE(Play(
-            10, [&] { return peers[1].Shows("2 / 3 PLAYERS JOINED"); }, "step 0.5"));
+            30, [&] { return peers[1].Shows("2 / 3 PLAYERS JOINED"); }, "step 0.5"));
         EXPECT_FALSE(peers[1].game->Ask("tap ReadyUpButton")["ok"].Bool()) << "only the host starts";
         Tap(peers[0], "ReadyUpButton");
         ASSERT_TRUE(Play(
-            20, [&] { return !peers[0].Shows("PLAYERS JOINED") && !peers[1].Shows("PLAYERS JOINED"); }, "step 0.5"));
+            60, [&] { return !peers[0].Shows("PLAYERS JOINED") && !peers[1].Shows("PLAYERS JOINED"); }, "step 0.5"));
     }
 };
 
@@ -217,10 +233,10 @@ TEST_F(PairTest, SixteenSilentLinksDoNotKeepAPlayerOut) {
     OpenLobby(peers[1], arguments);
     const SilentCrowd silent(*Endpoint::Parse(arguments.back()), MAX_LINKS);
     ASSERT_TRUE(Play(
-        10, [&] { return silent.AreAllLinked(); }, "step 0.5"));
+        30, [&] { return silent.AreAllLinked(); }, "step 0.5"));
     EnterSession(peers[1]);
     EXPECT_TRUE(Play(
-        10, [&] { return peers[0].Shows("2 / 3 PLAYERS JOINED"); }, "step 0.5"));
+        30, [&] { return peers[0].Shows("2 / 3 PLAYERS JOINED"); }, "step 0.5"));
 }
 
 TEST_F(PairTest, APairFinishesOverABadLink) {
@@ -304,13 +320,22 @@ struct KeyPassTest : PairTest {
     }
 
     // One peer acts while the others keep time.
-    Node Do(Peer& actor, std::string_view command) {
-        for (Peer& peer : peers) peer.game->Send(&peer == &actor ? command : "step 0.5");
-        const Node answer = actor.game->Receive();
-        for (Peer& peer : peers) {
-            if (&peer != &actor) peer.game->Receive();
+    Node Do(Peer& actor, std::string_view command) { return AskWhileOthersStep(*actor.game, command); }
+
+    // Both at once, and whoever is there first keeps time.
+    void WalkBothTo(Vec3 place) {
+        using namespace std::chrono_literals;
+        for (Peer& peer : peers) peer.game->Send(WalkTo(place));
+        std::vector<Peer*> there;
+        while (there.size() < peers.size()) {
+            for (Peer& peer : peers) {
+                if (std::ranges::find(there, &peer) != there.end() || !peer.game->HasAnswer(5ms)) continue;
+                ASSERT_TRUE(peer.game->Receive()["ok"].Bool());
+                there.push_back(&peer);
+            }
+            for (Peer* peer : there) peer->game->Send("step 0.05");
+            for (Peer* peer : there) peer->game->Receive();
         }
-        return answer;
     }
 
     static std::string WalkTo(Vec3 place) { return fmt::format("walk {} {} 10", place.x, place.z); }
@@ -327,47 +352,76 @@ struct KeyPassTest : PairTest {
         FAIL() << answer["error"].Text();
     }
 
+    // With a finger on the joystick, toward a place, and DROP pressed on the way.
+    void DropWhileRunning(Peer& runner, Vec3 toward) {
+        const Vec3 heading = Normalized(Flat(toward - PlaceOf(OwnHero(runner)))) * 100.0f;
+        for (const std::string& command :
+             {std::string("down 1 300 600"), fmt::format("move 1 {} {}", 300 + heading.x, 600 + heading.z),
+              std::string("step 0.25")})
+            ASSERT_TRUE(Do(runner, command)["ok"].Bool()) << command;
+        ASSERT_TRUE(Do(runner, "tap DROP")["ok"].Bool());
+        Do(runner, "step 0.25");
+        Do(runner, "up 1");
+    }
+
+    // Each in turn walks onto the key, carries it a few steps and puts it down with the action button, running or
+    // standing still, while the other stands aside; every fourth time both reach for it at once. After every drop
+    // the key lies on one spot on both peers, and a carrier who stands on it does not take it again.
+    void PassTheKey(int rounds) {
+        // Spots clear of the cases to the west of the key's stand.
+        const Vec3 stand = WhereTheKeyLies();
+        const std::array<Vec3, 2> asides{stand + Vec3(-1, 0, -3.5f), stand + Vec3(-1, 0, 3.5f)};
+        const std::array<Vec3, 2> drops{stand, stand + Vec3(-2, 0, 0)};
+        for (int i = 0; i < 2; ++i) Walk(peers[i], asides[i]);
+
+        for (int round = 0; round < rounds; ++round) {
+            const bool running = round / 2 % 2 == 0;
+            SCOPED_TRACE(fmt::format("round {}, dropped {}", round, running ? "running" : "standing still"));
+            int taker = round % 2;
+            if (round % 4 == 3) {
+                WalkBothTo(WhereTheKeyLies());
+                ASSERT_TRUE(Play(
+                    15, [&] { return Agree(heroes[0]) || Agree(heroes[1]); }, "step 0.5"))
+                    << "taken by neither:" << DescribeTheKey();
+                taker = Agree(heroes[0]) ? 0 : 1;
+                Walk(peers[1 - taker], asides[1 - taker]);
+            } else {
+                Walk(peers[taker], WhereTheKeyLies());
+                ASSERT_TRUE(Play(
+                    15, [&] { return Agree(heroes[taker]); }, "step 0.5"))
+                    << "not taken:" << DescribeTheKey();
+            }
+            Walk(peers[taker], drops[(round + 1) % 2]);
+            if (running) {
+                DropWhileRunning(peers[taker], asides[taker]);
+            } else {
+                ASSERT_TRUE(Do(peers[taker], "tap DROP")["ok"].Bool());
+            }
+            ASSERT_TRUE(Play(
+                15, [&] { return Agree(0); }, "step 0.5"))
+                << "not put down:" << DescribeTheKey();
+            EXPECT_FALSE(Play(
+                2, [&] { return !Agree(0); }, "step 0.5"))
+                << "taken again:" << DescribeTheKey();
+            Walk(peers[taker], asides[taker]);
+        }
+    }
+
     std::int64_t key = 0;
     std::array<std::int64_t, 2> heroes{};
 };
 
-// Each in turn walks onto the key, carries it a few steps and puts it down with the action button, while the other
-// stands aside; every fourth time both reach for it at once. The key's owner decides every take and drop, so each
-// round ends with the key in one place on both.
+TEST_F(KeyPassTest, TakesAndDropsOfTheKeyEndAlikeOnBothPeers) {
+    MeetAndStart();
+    ClearTheKeyRoom();
+    PassTheKey(8);
+}
+
 TEST_F(KeyPassTest, TakesAndDropsOfTheKeyEndAlikeOnBothPeersOverALossyLink) {
     MeetAndStart({"--realtime=3", "--loss", "20", "--delay", "50"});
     ClearTheKeyRoom();
-    // Spots clear of the cases to the west of the key's stand.
-    const Vec3 stand = WhereTheKeyLies();
-    const std::array<Vec3, 2> asides{stand + Vec3(-1, 0, -3.5f), stand + Vec3(-1, 0, 3.5f)};
-    const std::array<Vec3, 2> drops{stand, stand + Vec3(-2, 0, 0)};
-    for (int i = 0; i < 2; ++i) Walk(peers[i], asides[i]);
-
-    for (int round = 0; round < 20; ++round) {
-        SCOPED_TRACE(fmt::format("round {}", round));
-        int taker = round % 2;
-        if (round % 4 == 3) {
-            const Vec3 place = WhereTheKeyLies();
-            for (Peer& peer : peers) peer.game->Send(WalkTo(place));
-            for (Peer& peer : peers) ASSERT_TRUE(peer.game->Receive()["ok"].Bool());
-            ASSERT_TRUE(Play(
-                15, [&] { return Agree(heroes[0]) || Agree(heroes[1]); }, "step 0.5"))
-                << "taken by neither:" << DescribeTheKey();
-            taker = Agree(heroes[0]) ? 0 : 1;
-            Walk(peers[1 - taker], asides[1 - taker]);
-        } else {
-            Walk(peers[taker], WhereTheKeyLies());
-            ASSERT_TRUE(Play(
-                15, [&] { return Agree(heroes[taker]); }, "step 0.5"))
-                << "not taken:" << DescribeTheKey();
-        }
-        Walk(peers[taker], drops[(round + 1) % 2]);
-        ASSERT_TRUE(Do(peers[taker], "tap DROP")["ok"].Bool());
-        Walk(peers[taker], asides[taker]);
-        ASSERT_TRUE(Play(
-            15, [&] { return Agree(0); }, "step 0.5"))
-            << "not put down:" << DescribeTheKey();
-    }
+    PassTheKey(20);
+    if (HasFatalFailure()) return;
 
     // Last, the guest carries it to the force field that it opens, and gets its special button back for the fight.
     Walk(peers[1], WhereTheKeyLies());
@@ -408,8 +462,10 @@ TEST_F(TrioTest, AJoinerLostBeforeItsPlayerCameKeepsNobodyWaiting) {
     ASSERT_TRUE(Play(
         60, [&] { return late.IsAt(DUNGEON); }, "step 0.02"));
     // Its scene is loaded, and its player is a round trip away: it now stops answering.
+    const std::array<Peer*, 2> waiting{&peers[0], &peers[1]};
     for (double time = 0; time < 30; time += 0.5) {
-        for (Peer* peer : {&peers[0], &peers[1]}) peer->game->Ask("step 0.5");
+        for (Peer* peer : waiting) peer->game->Send("step 0.5");
+        for (Peer* peer : waiting) peer->game->Receive();
     }
     ASSERT_EQ(peers[0].State()["actors"].Items().size(), 2U) << "its player came before it stopped";
     late.game->Kill();
@@ -464,7 +520,7 @@ TEST_F(TrioTest, WhoeverGivesUpWatchesTheOthersFinish) {
         const auto isPlayer = [](const Node& actor) { return actor["team"].Integer() == 0; };
         return std::ranges::count_if(peers[0].State()["actors"].Items(), isPlayer) == 2;
     };
-    ASSERT_TRUE(Play(20, twoAreLeft, "step 0.5"));
+    ASSERT_TRUE(Play(60, twoAreLeft, "step 0.5"));
     EXPECT_TRUE(fallen.IsAt(DUNGEON));
     ExpectAllToWinAndBank();
 }

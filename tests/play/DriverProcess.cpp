@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,6 +41,11 @@ DriverProcess::DriverProcess(const std::filesystem::path& dataFolder, std::vecto
 void DriverProcess::Send(std::string_view command) {
     fmt::print(m_commands, "{}\n", command);
     std::fflush(m_commands);
+}
+
+bool DriverProcess::HasAnswer(std::chrono::milliseconds wait) {
+    pollfd answers{.fd = fileno(m_answers), .events = POLLIN};
+    return poll(&answers, 1, static_cast<int>(wait.count())) > 0;
 }
 
 Node DriverProcess::Receive() {

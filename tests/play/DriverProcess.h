@@ -2,6 +2,7 @@
 
 #include "engine/base/Json.h"
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <sys/types.h>
@@ -20,6 +21,9 @@ public:
 
     // Sending and receiving are apart so that several peers can be busy at once.
     void Send(std::string_view command);
+    // Whether the answer to the command sent last has come, waiting for it no longer than that. One command at a time
+    // is outstanding, so nothing is left in the stream's buffer between answers.
+    bool HasAnswer(std::chrono::milliseconds wait = {});
     Node Receive();
     Node Ask(std::string_view command) {
         Send(command);

@@ -424,7 +424,7 @@ TEST_F(FaultTest, ALootListIsBankedAsItemsThatExistOnce) {
         RestoreProfile(before);
         if (inTheResult) {
             data.Write(ProfileFolder() / "PostMatchPlayerProfileData.Default.json",
-                       fmt::format(R"({{"WinningTeam": 1, "m_coins": 5, "Loot": {}}})", loot));
+                       fmt::format(R"({{"WinningTeam": 1, "m_coins": 5, "Loot": {}, "HoldsLoot": true}})", loot));
         } else {
             data.Write(ProfileFolder() / "PostMatchPlayerProfileData.Default.json",
                        R"({"WinningTeam": 1, "m_coins": 5})");
@@ -559,8 +559,8 @@ TEST_F(FaultTest, AKillBetweenTheLastDeathAndTheHomeScreenNeitherOffersTheRunAga
     });
 }
 
-// A quit is a run lost, whose loot is banked like that of any other.
-TEST_F(FaultTest, AConfirmedQuitBanksTheLootOfTheRun) {
+// A quit is a run lost that keeps its coins, but not the items found in it.
+TEST_F(FaultTest, AConfirmedQuitBanksNoneOfTheLootOfTheRun) {
     constexpr const char* HAT = "inv_hat_scrap_crown";
     WriteVeteranProfile(0);
     ASSERT_FALSE(GetService<InventoryService>().HasItemInProfile(HAT));
@@ -573,7 +573,7 @@ TEST_F(FaultTest, AConfirmedQuitBanksTheLootOfTheRun) {
         Do(command);
     Do("wait 15 GAME OVER");
     TapUntilHome();
-    EXPECT_TRUE(GetService<InventoryService>().HasItemInProfile(HAT));
+    EXPECT_FALSE(GetService<InventoryService>().HasItemInProfile(HAT));
     EXPECT_TRUE(Do("state")["dialogs"].Items().empty());
 }
 

@@ -3,6 +3,7 @@
 #include "engine/base/Describe.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/Canvases.h"
+#include "engine/ui/LayoutPass.h"
 
 namespace vx {
 namespace {
@@ -26,7 +27,11 @@ Vec2 Canvas::ScreenSize() { return Device::Current().screenSize / PixelsPerUnit(
 
 bool Canvas::IsRoot() const { return !Object().Parent() || !Object().Parent()->GetComponentInParent<Canvas>(); }
 
-void Canvas::OnEnable() { World::Get<Canvases>().Add(*this); }
+// One added to an object makes its tree anchor in the screen.
+void Canvas::OnEnable() {
+    World::Get<Canvases>().Add(*this);
+    World::Get<LayoutWatch>().Mark(Object());
+}
 
 void Canvas::OnDisable() { World::Get<Canvases>().Remove(*this); }
 

@@ -112,9 +112,14 @@ Ref<GameObject> Canvases::PressTarget(Vec2 point) const {
 }
 
 void Canvases::LayOut() {
-    for (const Canvas* canvas : m_canvases) {
-        if (canvas->IsRoot()) LayoutPass::Run(canvas->Object(), canvas->Surroundings(), Search::Active);
+    LayoutWatch& watch = World::Get<LayoutWatch>();
+    const Vec2 screen = Canvas::ScreenSize();
+    if (std::exchange(m_laidOutFor, screen) != screen) {
+        for (const Canvas* canvas : m_canvases) {
+            if (canvas->IsRoot()) watch.Mark(canvas->Object());
+        }
     }
+    watch.LayOutChanges();
 }
 
 // A canvas with a fixed place in the world is part of the scene. One that faces the camera is a label, which nothing

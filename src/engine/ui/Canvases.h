@@ -21,7 +21,8 @@ struct UiElement {
     Vec3 drawnShift;
 };
 
-// All enabled canvases. Each frame it hands them the touches, lays them out and, where there is a screen, draws them.
+// All enabled canvases. Each frame it hands them the touches, lays out what changed and, where there is a screen,
+// draws them.
 class Canvases : public System {
 public:
     Canvases();
@@ -42,6 +43,7 @@ private:
     void Draw(bool inScene);
 
     std::vector<Ref<Canvas>> m_canvases;
+    Vec2 m_laidOutFor; // the screen's size
     PointerRouter m_router{*this};
 };
 

@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include "engine/base/Describe.h"
+#include "engine/ui/LayoutPass.h"
 
 namespace vx {
 
@@ -9,6 +10,17 @@ void LayoutGroup::Describe(TypeBuilder<LayoutGroup>& type) {
         .Field("padding", &LayoutGroup::m_padding)
         .Field("justify", &LayoutGroup::m_justify)
         .Field("fit", &LayoutGroup::m_fit);
+}
+
+// Switched on or off, it gives its children slots or leaves them their parent's area.
+void LayoutGroup::OnEnable() {
+    World::Get<LayoutWatch>().Watch(*this);
+    World::Get<LayoutWatch>().Mark(Object());
+}
+
+void LayoutGroup::OnDisable() {
+    World::Get<LayoutWatch>().Unwatch(*this);
+    World::Get<LayoutWatch>().Mark(Object());
 }
 
 bool LayoutGroup::Arrange(const Rect& area) {

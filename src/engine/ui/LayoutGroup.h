@@ -22,16 +22,35 @@ public:
 protected:
     explicit LayoutGroup(int axis, Justify justify) : m_justify(justify), m_axis(axis) {}
 
+    // The settings of a grid's cells; none for a row or a column.
+    virtual Vec3 CellSettings() const { return {}; }
+
     // The slots, measured right and down from the start of the run, given the room inside the padding.
     virtual std::vector<Rect> Slots(std::span<UiRect* const> children, Vec2 room) const;
 
     Vec2 m_spacing;
 
 private:
+    friend class LayoutPass;
+    friend class LayoutWatch;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    // What the slots follow, beside the children and the room.
+    using Settings = std::tuple<Vec2, Vec4, Justify, bool, Vec3>;
+    Settings CurrentSettings() const {
+        return {m_spacing,
+                {m_padding.left, m_padding.top, m_padding.right, m_padding.bottom},
+                m_justify,
+                m_fit,
+                CellSettings()};
+    }
+
     Insets m_padding;
     Justify m_justify;
     int m_axis;
     bool m_fit = false;
+    Settings m_arrangedBy;
 };
 
 // Left to right, centred by default. Children that stretch sideways share the room that the others leave.
@@ -54,6 +73,7 @@ public:
 
 private:
     std::vector<Rect> Slots(std::span<UiRect* const> children, Vec2 room) const override;
+    Vec3 CellSettings() const override { return {m_cellSize, m_columns}; }
 
     Vec2 m_cellSize{200};
     int m_columns = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/base/Describe.h"
 #include "engine/ui/Brush.h"
+#include "engine/ui/LayoutPass.h"
 
 namespace vx {
 
@@ -29,6 +30,20 @@ void Text::FitFontSize() {
     m_autoSize = true;
     m_size = Layout().fontSize;
     m_autoSize = false;
+}
+
+void Text::OnEnable() { World::Get<LayoutWatch>().Watch(*this); }
+
+void Text::OnDisable() { World::Get<LayoutWatch>().Unwatch(*this); }
+
+bool Text::SizingChanged() const {
+    if (m_grow == Grow::None && std::get<Grow>(m_sizedBy) == Grow::None) return false;
+    return m_text != m_sizedText || CurrentSizing() != m_sizedBy;
+}
+
+void Text::KeepSizing() {
+    if (m_sizedText != m_text) m_sizedText = m_text;
+    m_sizedBy = CurrentSizing();
 }
 
 const TextLayout& Text::LayoutIn(Vec2 room) const {

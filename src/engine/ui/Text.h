@@ -39,7 +39,20 @@ public:
     void Paint(Brush& brush, const Rect& area) const override;
 
 private:
+    friend class LayoutPass;
+    friend class LayoutWatch;
+
+    void OnEnable() override;
+    void OnDisable() override;
     const TextLayout& LayoutIn(Vec2 room) const;
+    // What the size of a label that grows follows, beside its room.
+    using Sizing = std::tuple<float, float, Anchor, float, Grow, bool, bool, bool>;
+    Sizing CurrentSizing() const {
+        return {m_size, m_minSize, m_align, m_lineSpacing, m_grow, m_autoSize, m_wrap, m_markup};
+    }
+    // Since the layout last sized the label to its text; a label that does not grow sizes nothing.
+    bool SizingChanged() const;
+    void KeepSizing();
 
     std::string m_text;
     float m_size = 48;
@@ -58,6 +71,8 @@ private:
     mutable TextLayout m_layout;
     mutable std::string m_laidOutText;
     mutable TextRules m_laidOutRules;
+    std::string m_sizedText;
+    Sizing m_sizedBy;
 };
 
 } // namespace vx

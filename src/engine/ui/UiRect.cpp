@@ -34,13 +34,6 @@ Vec4 ReadFourNumbers(const Node& node, Reader& reader) {
     return {pair, pair};
 }
 
-// What an object would cover if it had no rectangle.
-Rect AreaAround(const GameObject& object) {
-    const Ref<Canvas> canvas = object.GetComponent<Canvas>();
-    if (canvas && canvas->IsRoot()) return canvas->Surroundings();
-    return object.Parent() ? UiRect::AreaOf(*object.Parent()) : Rect{};
-}
-
 Ref<LayoutGroup> GroupHolding(const UiRect& rect) {
     const Ref<GameObject> parent = rect.Object().Parent();
     const Ref<LayoutGroup> group = parent ? parent->GetComponent<LayoutGroup>() : nullptr;
@@ -76,7 +69,13 @@ void UiRect::Describe(TypeBuilder<UiRect>& type) {
 
 Rect UiRect::AreaOf(const GameObject& object) {
     const Ref<UiRect> rect = object.GetComponent<UiRect>();
-    return rect ? rect->Area() : AreaAround(object);
+    return rect ? rect->Area() : FrameOf(object);
+}
+
+Rect UiRect::FrameOf(const GameObject& object) {
+    const Ref<Canvas> canvas = object.GetComponent<Canvas>();
+    if (canvas && canvas->IsRoot()) return canvas->Surroundings();
+    return object.Parent() ? AreaOf(*object.Parent()) : Rect{};
 }
 
 Rect UiRect::WorldAreaOf(const GameObject& object) {
@@ -95,10 +94,17 @@ Vec2 UiRect::AnchoredPosition() const {
     return WasMoved() ? Vec2(Object().LocalPosition()) - OriginIn(Frame()) : m_position;
 }
 
+// Against the frame it was last laid out in, unless its own inputs changed since: finding the frame again climbs to
+// the root. Should a change above have moved that frame this frame, the frame's layout places it anew, as it does every
+// rectangle there.
 void UiRect::SetAnchoredPosition(Vec2 position) {
     m_position = position;
     m_placedAt = Object().LocalPosition();
-    Place(Frame());
+    if (m_placed && !InputsChanged()) {
+        PlaceAt(m_origin);
+    } else {
+        Place(Frame());
+    }
 }
 
 void UiRect::SetAnchors(Vec2 min, Vec2 max) {
@@ -110,10 +116,9 @@ void UiRect::SetAnchors(Vec2 min, Vec2 max) {
 Vec2 UiRect::Pivot() const { return m_pivot.value_or(Vec2(DefaultPivot(0), DefaultPivot(1))); }
 
 void UiRect::LayOut() {
-    const Ref<LayoutGroup> group = GroupHolding(*this);
-    GameObject& top = group ? group->Object() : Object();
-    const Ref<UiRect> rect = top.GetComponent<UiRect>();
-    LayoutPass::Run(top, rect ? rect->Frame() : AreaAround(top), Search::IncludeInactive);
+    if (GameObject* const next = LayoutPass::LayOutAround(Object(), Search::IncludeInactive)) {
+        World::Get<LayoutWatch>().Mark(*next);
+    }
 }
 
 // Game code reads positions as it wakes and is enabled, long before the frame's layout.
@@ -121,9 +126,32 @@ void UiRect::Awake() {
     if (!m_placed) LayOut();
 }
 
-void UiRect::OnEnable() { LayOut(); }
+void UiRect::OnEnable() {
+    LayOut();
+    World::Get<LayoutWatch>().Watch(*this);
+}
 
-Rect UiRect::Frame() const { return GroupHolding(*this) ? m_slot : AreaAround(Object()); }
+// A group there closes the gap.
+void UiRect::OnDisable() {
+    World::Get<LayoutWatch>().Unwatch(*this);
+    if (const Ref<GameObject> parent = Object().Parent()) World::Get<LayoutWatch>().Mark(*parent);
+}
+
+bool UiRect::InputsChanged() const {
+    const Inputs& was = m_laidOutWith;
+    const Insets& margin = was.margin;
+    return m_size != was.size || m_anchor != was.anchor || m_pivot != was.pivot || m_floating != was.floating ||
+           m_margin.left != margin.left || m_margin.top != margin.top || m_margin.right != margin.right ||
+           m_margin.bottom != margin.bottom || Object().IsBeingDestroyed() != was.leaving ||
+           Object().Parent().Get() != m_laidOutIn.Get();
+}
+
+void UiRect::KeepInputs() {
+    m_laidOutWith = {m_anchor, m_size, m_margin, m_pivot, m_floating, Object().IsBeingDestroyed()};
+    m_laidOutIn = Object().Parent();
+}
+
+Rect UiRect::Frame() const { return GroupHolding(*this) ? m_slot : FrameOf(Object()); }
 
 Rect UiRect::SpanIn(const Rect& frame) const {
     Rect span{glm::mix(frame.min, frame.max, m_anchor.min), glm::mix(frame.min, frame.max, m_anchor.max)};
@@ -147,12 +175,10 @@ Vec2 UiRect::OriginIn(const Rect& frame) const {
     return span.min + span.Size() * Pivot();
 }
 
-bool UiRect::WasMoved() const { return Vec2(Object().LocalPosition()) != m_placedAt; }
-
-void UiRect::Place(const Rect& frame) {
+void UiRect::PlaceAt(Vec2 origin) {
     const Vec3 current = Object().LocalPosition();
-    const Vec2 origin = OriginIn(frame);
     if (WasMoved()) m_position = Vec2(current) - origin;
+    m_origin = origin;
     m_placedAt = origin + m_position;
     m_placed = true;
     if (WasMoved()) Object().SetLocalPosition({m_placedAt, current.z});

@@ -14,6 +14,7 @@ struct Anchor {
     Vec2 max{0.5f};
 
     bool Stretches(int axis) const { return min[axis] != max[axis]; }
+    bool operator==(const Anchor&) const = default;
 };
 
 template <> struct Codec<Anchor> {
@@ -39,6 +40,8 @@ public:
 
     // The area that an object covers, in its own space.
     static Rect AreaOf(const GameObject& object);
+    // What an object without a rectangle of its own anchors in: its parent's area, or a root canvas's surroundings.
+    static Rect FrameOf(const GameObject& object);
     // The box around that area in world space, which on a screen canvas is in canvas units from the bottom left.
     static Rect WorldAreaOf(const GameObject& object);
 
@@ -61,16 +64,34 @@ public:
 private:
     friend class LayoutGroup;
     friend class LayoutPass;
+    friend class LayoutWatch;
+
+    // What the layout of this rectangle and of its slot among its siblings depends on, beside its frame and parent.
+    struct Inputs {
+        Anchor anchor;
+        Vec2 size;
+        Insets margin;
+        std::optional<Vec2> pivot;
+        bool floating = false;
+        bool leaving = false;
+    };
 
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
+    // Since it was last laid out; read each frame for every rectangle, so it builds nothing.
+    bool InputsChanged() const;
+    void KeepInputs();
     Rect Frame() const;
     Rect SpanIn(const Rect& frame) const;
     Rect AreaIn(const Rect& frame) const;
     float DefaultPivot(int axis) const { return m_anchor.Stretches(axis) ? 0.5f : m_anchor.min[axis]; }
     Vec2 OriginIn(const Rect& frame) const;
-    bool WasMoved() const;
-    void Place(const Rect& frame);
+    bool WasMoved() const { return Vec2(Object().LocalPosition()) != m_placedAt; }
+    // Moved, or given a position, since it was last placed.
+    bool IsOffItsPlace() const { return WasMoved() || m_placedAt != m_origin + m_position; }
+    void Place(const Rect& frame) { PlaceAt(OriginIn(frame)); }
+    void PlaceAt(Vec2 origin);
 
     Anchor m_anchor;
     Vec2 m_position;
@@ -80,8 +101,11 @@ private:
     bool m_floating = false;
 
     Rect m_slot;
+    Vec2 m_origin; // of the frame it was last placed in
     Vec2 m_placedAt;
     bool m_placed = false;
+    Inputs m_laidOutWith;
+    Ref<GameObject> m_laidOutIn; // the parent
 };
 
 } // namespace vx

@@ -86,11 +86,14 @@ struct PickupEvent {
     void Fields(auto& field) { field("Actor", actor); }
 };
 
+// A carrier's peer asks for it, naming the carrier, and the owner grants it only while that one still carries it: a
+// request can be overtaken by the carrier's death, which travels apart from it, and by another's take after that.
 struct PickupDropEvent {
     Vec3 position;
     Vec3 direction;
+    Ref<NetworkEntity> carrier;
 
-    void Fields(auto& field) { field("Position", position)("Direction", direction); }
+    void Fields(auto& field) { field("Position", position)("Direction", direction)("Carrier", carrier); }
 };
 
 struct ActorTriggerEvent {

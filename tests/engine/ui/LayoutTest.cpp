@@ -1,5 +1,6 @@
 #include "UiTest.h"
 #include "engine/platform/Device.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 
 namespace vx {
@@ -52,6 +53,82 @@ TEST_F(Layout, GroupsShareOutRoomAndFitTheirContent) {
 
     canvas->Find("Hidden")->SetActive(true);
     EXPECT_EQ(Edges("Column").y, 660);
+}
+
+// Each change lays out, within the frame, all that it moves: what a frame leaves is what laying out the whole canvas
+// again gives. The cases run in turn on one tree.
+TEST_F(Layout, AFrameLaysOutAllThatAChangeMoves) {
+    Show(R"({"name": "Column", "UiRect": {"anchor": "top-stretch"}, "ColumnLayout": {"fit": true}, "children": [
+              {"name": "Label", "UiRect": {"anchor": "top", "size": [300, 10]},
+               "Text": {"text": "one", "wrap": true, "grow": "Height"}},
+              {"name": "Box", "UiRect": {"size": [200, 100]}},
+              {"name": "Hidden", "active": false, "UiRect": {"size": [200, 100]}},
+              {"name": "Last", "UiRect": {"size": [200, 100]}}]},
+            {"name": "Panel", "UiRect": {"anchor": "bottom-left", "size": [400, 400]}, "children": [
+              {"name": "Corner", "UiRect": {"anchor": "top-right", "size": [50, 50]}},
+              {"name": "Row", "UiRect": {"anchor": "bottom-stretch", "size": 100}, "RowLayout": {},
+               "children": [{"name": "Cell", "UiRect": {"size": [100, 100]}}]}]},
+            {"name": "Badge", "UiRect": {"anchor": "right", "size": [100, 100]}})");
+    const auto allEdges = [&] {
+        std::map<std::string, Vec4> edges;
+        canvas->Visit(Search::Active, [&](GameObject& object) {
+            const Rect area = UiRect::WorldAreaOf(object);
+            edges[object.Path()] = Vec4(area.min, area.max);
+        });
+        return edges;
+    };
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        const char* moved;
+    } cases[] = {
+        {"a growing label's text", [&] { Get<Text>("Label").SetText("one two three four five six seven"); }, "Last"},
+        {"a child activated", [&] { canvas->Find("Hidden")->SetActive(true); }, "Last"},
+        {"a child deactivated", [&] { canvas->Find("Box")->SetActive(false); }, "Last"},
+        {"a child moved to another group", [&] { canvas->Find("Hidden")->SetParent(canvas->Find("Row")); }, "Cell"},
+        {"a parent resized",
+         [&] {
+             Get<UiRect>("Panel").SetSize({600, 300});
+         },
+         "Corner"},
+        {"a size written as a clip writes it",
+         [&] {
+             *Get<UiRect>("Panel").FindField<Vec2>("size") = {500, 500};
+         },
+         "Row"},
+        {"a group's spacing written",
+         [&] {
+             *Get<RowLayout>("Row").FindField<Vec2>("spacing") = {50, 0};
+         },
+         "Cell"},
+        {"a child being destroyed", [&] { canvas->Find("Last")->Destroy(); }, "Column"},
+        {"the window's aspect",
+         [&] {
+             Device::Current().screenSize = {720, 960};
+         },
+         "Badge"},
+    };
+    for (const auto& [change, make, moved] : cases) {
+        SCOPED_TRACE(change);
+        const Vec4 before = Edges(moved);
+        make();
+        StepFrames();
+        EXPECT_NE(Edges(moved), before);
+        const auto laidOut = allEdges();
+        canvas->GetComponent<UiRect>()->LayOut();
+        EXPECT_EQ(laidOut, allEdges());
+    }
+}
+
+// A moved object keeps its offset from its anchor, as a later change of its frame finds it.
+TEST_F(Layout, AMovedObjectFollowsItsAnchorLater) {
+    Show(R"({"name": "Badge", "UiRect": {"anchor": "right", "size": [100, 100]}})");
+    GameObject& badge = *canvas->Find("Badge");
+    badge.SetPosition(badge.Position() - Vec3(100, 0, 0));
+    StepFrames(2);
+    Device::Current().screenSize = {720, 960};
+    StepFrames();
+    EXPECT_EQ(Edges("Badge").z, 1340);
 }
 
 TEST_F(Layout, TextWrapsShrinksAndGrows) {

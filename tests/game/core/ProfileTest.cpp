@@ -57,7 +57,7 @@ TEST_F(ProfileTest, FilesKeepTheirPathsMembersAndOrder) {
     Store().Save<MatchProfileData>();
     EXPECT_EQ(MembersOf("PlayerProfileData"), profileMembers);
     EXPECT_EQ(MembersOf("PostMatchPlayerProfileData"),
-              profileMembers + "WinningTeam MetaXP XP XPLevel PerfectStages ReachedZoneName Loot Account ");
+              profileMembers + "WinningTeam MetaXP XP XPLevel PerfectStages ReachedZoneName Loot HoldsLoot Account ");
     EXPECT_EQ(MembersOf("MatchProfileData"),
               "seed coins adventureCoins lives ShopKills MetaXP XP XPLevel perfectStages "
               "enemyZoneID zoneID gameDefinitionKey matchMode playerMatchProfileData persistData ");

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Text.h"
 #include "game/actors/carried/ActorPickupController.h"
+#include "game/actors/movement/ActorMovementController.h"
 #include "game/core/ui/DialogStackService.h"
 #include "game/core/ui/UserInterfaceService.h"
 #include "game/flow/camera/CameraService.h"
@@ -134,6 +135,27 @@ TEST_F(CoopTest, AGuestSeesItsTrafficAndWhoHasGivenUp) {
     EXPECT_EQ(GetService<NetworkService>().PlayersWithGameOver(), 1);
 }
 
+// At the end of a run the host lingers while its guests leave, with the zones gone. A miner that goes under meanwhile
+// has no room to look for a place in, and stays where it went down.
+TEST_F(CoopTest, AMinerThatBurrowsWhileTheHostLingersStaysWhereItWentDown) {
+    Host(2);
+    Join();
+    driver->App().MakeCurrent();
+    const Ref<ActorController> miner = SpawnEnemy("EnemyRobotMiner01", {0, 0, 10});
+    Play(1);
+    // The guest, no longer stepped, never hears of the end and keeps the host waiting.
+    Match().EndMatch(ENEMY_TEAM);
+    ASSERT_TRUE(StepUntil(10, [] { return !Zones().SpawnZone(); }));
+    ASSERT_TRUE(miner);
+    const Vec3 start = miner->Object().Position();
+    dynamic_cast<ActorMovementController&>(*miner->Movement()).StartMovement();
+    // Past the sinking, to where it looks for a place.
+    StepSeconds(0.6);
+    ASSERT_TRUE(miner) << "the host did not linger";
+    EXPECT_TRUE(miner->Movement()->IsMoving());
+    EXPECT_LT(Distance(Flat(miner->Object().Position()), Flat(start)), 0.01f);
+}
+
 // Where one peer sees the key: on a carrier, or on the ground.
 struct Sighting {
     EntityId carrier = 0;
@@ -220,6 +242,63 @@ TEST_F(KeyTest, TakesAndDropsEndAlikeOnBothPeersOverALossyLink) {
         StandAside(*peers[holder]);
         ASSERT_TRUE(Play(10, [&] { return Agree(0); })) << Describe();
     }
+}
+
+// Put down at the carrier's feet, the key stays there while the carrier stands still, and comes back once it has
+// stepped off and on again. A teammate who steps onto it meanwhile takes it.
+TEST_F(KeyTest, WhoPutsTheKeyDownTakesItAgainOnlyAfterSteppingOffIt) {
+    Host(2);
+    Driver& guest = Join();
+    const std::array<Driver*, 2> peers{driver.get(), &guest};
+    std::array<EntityId, 2> heroes{};
+    for (int i = 0; i < 2; ++i) heroes[i] = StandAside(*peers[i]).Entity().Id();
+    for (int carrier = 0; carrier < 2; ++carrier) {
+        SCOPED_TRACE(fmt::format("carried by peer {}", carrier));
+        const int teammate = 1 - carrier;
+        StepOntoTheKey(StandAside(*peers[carrier]));
+        ASSERT_TRUE(Play(10, [&] { return Agree(heroes[carrier]); }));
+        EXPECT_TRUE(Ask(*peers[carrier], "tap DROP")["ok"].Bool());
+        ASSERT_TRUE(Play(10, [&] { return Agree(0); })) << Describe();
+        EXPECT_FALSE(Play(3, [&] { return !Agree(0); })) << "taken again where it was put down: " << Describe();
+
+        StepOntoTheKey(StandAside(*peers[teammate]));
+        ASSERT_TRUE(Play(10, [&] { return Agree(heroes[teammate]); })) << Describe();
+        StandAside(*peers[carrier]);
+        EXPECT_TRUE(Ask(*peers[teammate], "tap DROP")["ok"].Bool());
+        ASSERT_TRUE(Play(10, [&] { return Agree(0); })) << Describe();
+
+        StandAside(*peers[teammate]);
+        Play(1);
+        StepOntoTheKey(StandAside(*peers[teammate]));
+        ASSERT_TRUE(Play(10, [&] { return Agree(heroes[teammate]); }))
+            << "not taken after stepping off: " << Describe();
+        EXPECT_TRUE(Ask(*peers[teammate], "tap DROP")["ok"].Bool());
+        ASSERT_TRUE(Play(10, [&] { return Agree(0); })) << Describe();
+        StandAside(*peers[teammate]);
+        Play(1);
+    }
+}
+
+// The guest asks to put the key down, but its request comes late, as one does that was lost and sent again while the
+// guest's death went ahead of it: by then the host carries the key, and keeps it.
+TEST_F(KeyTest, ALateRequestToPutTheKeyDownLeavesItWithWhoeverHasTakenItSince) {
+    Host(2);
+    Driver& guest = Join();
+    const EntityId host = StandAside(*driver).Entity().Id();
+    ActorController& guestHero = StandAside(guest);
+    StepOntoTheKey(guestHero);
+    ASSERT_TRUE(Play(10, [&] { return Agree(guestHero.Entity().Id()); }));
+    EXPECT_TRUE(Ask(guest, "tap DROP")["ok"].Bool());
+    StandAside(guest);
+    ASSERT_TRUE(Play(10, [&] { return Agree(0); })) << Describe();
+    StepOntoTheKey(StandAside(*driver));
+    ASSERT_TRUE(Play(10, [&] { return Agree(host); })) << Describe();
+
+    guest.App().MakeCurrent();
+    const auto key = FindComponent<ActorPickupButtonController>();
+    key->Entity()->Send(PickupDropEvent{.position = guestHero.Object().Position(), .carrier = guestHero.Entity()},
+                        EntityTargets::OnlyOwner);
+    EXPECT_FALSE(Play(3, [&] { return !Agree(host); })) << Describe();
 }
 
 TEST_F(KeyTest, AGuestWhoseKeyOpensAForceFieldGetsItsSpecialButtonBack) {

@@ -109,7 +109,8 @@ TEST_F(WireFormTest, TheNumberingStaysAsPeersKnowIt) {
 
 TEST_F(WireFormTest, NamesComeFromTheFieldLists) {
     EXPECT_EQ(ToString(ActorTriggerEvent{}), "[ActorTriggerEvent]");
-    EXPECT_EQ(ToString(PickupDropEvent{{1, 2, 3}}), "[PickupDropEvent Position=(1, 2, 3) Direction=(0, 0, 0)]");
+    EXPECT_EQ(ToString(PickupDropEvent{{1, 2, 3}}),
+              "[PickupDropEvent Position=(1, 2, 3) Direction=(0, 0, 0) Carrier=]");
     EXPECT_THAT(NetworkPropertyPaths::Of<AiAlertEvent>(), ElementsAre("Spotted", "ActorEntity"));
     EXPECT_THAT(NetworkPropertyPaths::Of<IPickupState>(), ElementsAre("Time", "Trigger", "Drop", "Position"));
 }

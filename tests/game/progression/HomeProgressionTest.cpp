@@ -97,7 +97,7 @@ TEST_F(HomeProgressionTest, AFinishedTutorialIsNotPlayedAgain) {
     EXPECT_EQ(Profile().m_playerLevel, 1);
 }
 
-TEST_F(HomeProgressionTest, QuittingARunKeepsItsCoinsAndItems) {
+TEST_F(HomeProgressionTest, QuittingARunKeepsItsCoinsButNotItsItems) {
     StartRun();
     StepSeconds(5);
     Player().Coins.SetValue(7);
@@ -105,7 +105,7 @@ TEST_F(HomeProgressionTest, QuittingARunKeepsItsCoinsAndItems) {
     for (const char* button : {"PauseButton", "QuitButton", "QUIT"}) Tap(button);
     Do("wait 20 TAP TO CONTINUE");
     EXPECT_EQ(Profile().m_coins, 67);
-    EXPECT_TRUE(Inventory().HasItemInProfile(HAT));
+    EXPECT_FALSE(Inventory().HasItemInProfile(HAT));
 }
 
 TEST_F(HomeProgressionTest, ABoughtTalentAndAWornItemChangeTheNextRun) {

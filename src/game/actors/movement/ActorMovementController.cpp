@@ -30,9 +30,12 @@ void ActorMovementController::DetachActorMovement() {
 }
 
 // The mesh spans the whole dungeon. An enemy that hopped or burrowed out of its room would keep the doors shut for
-// good.
+// good. The zones go first at the end of a run, while a host lingers for its guests and a burrow under way still asks:
+// with no room left, it stays where it is.
 Vec3 ActorMovementController::GetRandomMovablePositionInRoom(Vec3 position, float minimumRadius, float maximumRadius) {
-    const Bounds room = GetService<ZoneService>().CurrentZone()->BoundingVolume().Collider().WorldBounds();
+    const Ref<ZoneController>& zone = GetService<ZoneService>().CurrentZone();
+    if (!zone) return position;
+    const Bounds room = zone->BoundingVolume().Collider().WorldBounds();
     for (int attempt = 0; attempt < MAX_PLACES_TRIED; ++attempt) {
         const auto place = m_navigationService->GetRandomPosition(position, minimumRadius, maximumRadius, m_filter);
         if (place && room.Contains(*place) && navigation::FindPath(position, *place, m_filter).IsComplete())

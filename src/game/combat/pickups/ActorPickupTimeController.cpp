@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Describe.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Geometry.h"
 #include "engine/scene/Time.h"
 #include "game/actors/ActorController.h"
 #include "game/core/audio/AudioService.h"
@@ -40,6 +41,7 @@ void ActorPickupTimeController::Attached() {
 
 void ActorPickupTimeController::Detached() {
     LetGo();
+    m_steppingOff = nullptr;
     ActorPickupControllerBase::Detached();
     m_trigger->TriggerStay.RemoveAll(this);
     m_trigger->TriggerExit.RemoveAll(this);
@@ -50,7 +52,7 @@ void ActorPickupTimeController::Detached() {
 
 void ActorPickupTimeController::OnTriggeredEnter() {
     ActorController& actor = *m_trigger->Actor();
-    if (m_phase != Phase::Lying || !actor.IsOwner() || !CanBeTakenBy(actor)) return;
+    if (m_phase != Phase::Lying || !actor.IsOwner() || &actor == m_steppingOff || !CanBeTakenBy(actor)) return;
     Hold(actor);
     SetPhase(Phase::Taking);
     StartPickup();
@@ -78,6 +80,7 @@ void ActorPickupTimeController::OnTriggerStay(Collider& other) {
 }
 
 void ActorPickupTimeController::OnTriggerExit(Collider& other) {
+    if (m_trigger->Actor() == m_steppingOff) m_steppingOff = nullptr;
     if (IsTaker(other)) Abandon();
 }
 
@@ -115,6 +118,7 @@ void ActorPickupTimeController::GrantTake(ActorController& actor) {
 
 void ActorPickupTimeController::TakeBy(const Ref<ActorController>& actor) {
     ReturnRadial();
+    m_steppingOff = nullptr;
     if (!actor) {
         // The taker has left this peer already. The owner will see it go, and put the pickup down.
         Abandon();
@@ -129,11 +133,11 @@ void ActorPickupTimeController::TakeBy(const Ref<ActorController>& actor) {
 
 // Dropping.
 
+// At once, or it would go into the pool with a carrier who has left. The owner says where it lies.
 void ActorPickupTimeController::OnKilled(ActorController&, DestroyActorReason) {
     if (m_phase == Phase::Taking) return Abandon();
     if (!IsTaken()) return;
-    if (IsOwner()) RequestDrop();
-    // At once, or it would go into the pool with a carrier who has left.
+    if (IsOwner() && Actor()) return GrantDrop(DropAtCarrier({}));
     LetGo();
     SetPhase(Phase::LetGo);
 }
@@ -141,25 +145,41 @@ void ActorPickupTimeController::OnKilled(ActorController&, DestroyActorReason) {
 // A second request, late, could put down what someone else has taken meanwhile.
 void ActorPickupTimeController::RequestDrop(Vec3 direction) {
     if (m_phase != Phase::Carried || !Actor()) return;
-    const Vec3 position = Flat(Object().Position()) + UP * Actor()->Object().Position().y;
-    Entity()->Send(PickupDropEvent{.position = position, .direction = direction}, EntityTargets::OnlyOwner);
+    Entity()->Send(DropAtCarrier(direction), EntityTargets::OnlyOwner);
     SetPhase(Phase::Dropping);
+}
+
+PickupDropEvent ActorPickupTimeController::DropAtCarrier(Vec3 direction) const {
+    const Vec3 position = Flat(Object().Position()) + UP * Actor()->Object().Position().y;
+    return {.position = position, .direction = direction, .carrier = Actor()->Entity()};
 }
 
 // On the pickup's owner this is a request, and everywhere else it is the owner's word.
 void ActorPickupTimeController::OnEvent(const PickupDropEvent& event) {
-    if (IsOwner()) {
-        if (!IsTaken()) return;
-        Entity()->Send(event, EntityTargets::EveryoneExceptOwner);
-    }
+    if (!IsOwner()) return PutDown(event);
+    const bool isFromTheCarrier = event.carrier && Actor() && event.carrier == &Actor()->Entity();
+    if (IsTaken() && isFromTheCarrier) GrantDrop(event);
+}
+
+void ActorPickupTimeController::GrantDrop(const PickupDropEvent& event) {
+    Entity()->Send(event, EntityTargets::EveryoneExceptOwner);
     PutDown(event);
 }
 
+// A carrier of this peer that puts it down at its feet would take it straight back, as the pick-up time is short: it
+// has to step off it first. Anyone else standing there may take it.
 void ActorPickupTimeController::PutDown(const PickupDropEvent& event) {
+    const Ref<ActorController> carrier = Actor();
     LetGo();
     ReturnRadial();
     SetPhase(Phase::Lying);
     OnDropped(event);
+    m_steppingOff = carrier && carrier->IsOwner() && IsStandingOnIt(*carrier) ? carrier : nullptr;
+}
+
+bool ActorPickupTimeController::IsStandingOnIt(const ActorController& actor) const {
+    const Collider& trigger = *m_trigger->GetComponent<Collider>();
+    return trigger.IsEnabled() && actor.Collider() && Overlaps(trigger.WorldSolid(), actor.Collider()->WorldSolid());
 }
 
 void ActorPickupTimeController::UseKey() {

@@ -16,7 +16,8 @@ class AudioService;
 // Its owner alone says who carries it and where it lies: the taker's peer counts the time and asks for it, a carrier's
 // peer asks to put it down, and the owner grants what still makes sense and tells everyone else. Every peer hears the
 // owner's word in the order it was given, so all of them see the same carrier, or the same spot on the ground. A taker
-// who gets no answer asks again for as long as it stands there. A carrier who dies or leaves the game drops it.
+// who gets no answer asks again for as long as it stands there. A carrier who dies or leaves the game drops it, and one
+// who puts it down takes it again only once it has stepped off it.
 class ActorPickupTimeController : public ActorPickupControllerBase {
 public:
     enum class Phase {
@@ -62,7 +63,11 @@ private:
     void OnTriggerStay(Collider& other);
     void OnTriggerExit(Collider& other);
     void TakeBy(const Ref<ActorController>& actor);
+    PickupDropEvent DropAtCarrier(Vec3 direction) const;
+    // On the owner, which tells the others.
+    void GrantDrop(const PickupDropEvent& event);
     void PutDown(const PickupDropEvent& event);
+    bool IsStandingOnIt(const ActorController& actor) const;
     void Abandon(); // a take that has not finished
     void LetGo();   // one that has
     void SetPhase(Phase phase);
@@ -77,6 +82,7 @@ private:
     Phase m_phase = Phase::Lying;
     float m_currentPickupTime = 0; // until the taker asks, or asks again
     Ref<GameObject> m_progressRadial;
+    Ref<ActorController> m_steppingOff; // this peer's, who put it down here and stands on it still
 };
 
 } // namespace vx::game

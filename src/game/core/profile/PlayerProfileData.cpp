@@ -101,6 +101,7 @@ void PostMatchPlayerProfileData::Describe(TypeBuilder<PostMatchPlayerProfileData
         .Field("PerfectStages", &PostMatchPlayerProfileData::PerfectStages)
         .Field("ReachedZoneName", &PostMatchPlayerProfileData::ReachedZoneName)
         .Field("Loot", &PostMatchPlayerProfileData::Loot)
+        .Field("HoldsLoot", &PostMatchPlayerProfileData::HoldsLoot)
         .Field("Account", &PostMatchPlayerProfileData::Account);
 }
 

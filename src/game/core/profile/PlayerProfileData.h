@@ -94,7 +94,8 @@ struct PostMatchPlayerProfileData : PlayerProfileData {
     int XPLevel = 0;
     int PerfectStages = 0;
     std::string ReachedZoneName;
-    std::vector<InventoryData> Loot; // the saved run's loot list, as it was then
+    std::vector<InventoryData> Loot; // the saved run's loot list, as it was then; none for a quit run
+    bool HoldsLoot = false;          // false in a result written before the loot list moved here
     RunAccount Account;
 };
 

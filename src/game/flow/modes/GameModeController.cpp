@@ -169,7 +169,7 @@ Routine GameModeController::SaveTheNewZone() {
 // Ending.
 
 void GameModeController::OnMatchEnded(IMatch&, int winningTeam) {
-    m_result->Record(winningTeam);
+    m_result->Record(winningTeam, !m_match->HasEndedForEveryone());
     // A death in the last moments must neither save the finished run nor offer to continue it.
     m_saveGameFeature->DetachGameMode(*m_match, *this);
     m_continueGameModeFeature->DetachGameMode(*m_match, *this);

@@ -45,18 +45,18 @@ void RunResult::OnPlayerActorKilled(ActorController&, DestroyActorReason reason)
     Write(ENEMY_TEAM);
 }
 
-void RunResult::Record(int winningTeam) {
+void RunResult::Record(int winningTeam, bool quit) {
     if (winningTeam == FRIENDLY_TEAM) {
         const Ref<ActorController> actor = m_player->Actor();
         AnalyticsService::DungeonEndEvent(Scenes::Current(), m_level, actor ? actor->HitPoints() : 0);
     }
     GetService<LootService>().CollectAll();
-    Write(winningTeam);
+    Write(winningTeam, quit);
 }
 
 // In one write: once the result is on the disk, no start offers to resume the run, and the results screen banks what
 // it holds, the loot found since the run was last saved among it.
-void RunResult::Write(int winningTeam) {
+void RunResult::Write(int winningTeam, bool quit) {
     auto& store = GetService<PlayerProfileService>();
     PostMatchPlayerProfileData record;
     record.m_coins = m_player->Coins;
@@ -66,7 +66,8 @@ void RunResult::Write(int winningTeam) {
     record.PerfectStages = m_player->PerfectStages;
     record.WinningTeam = winningTeam;
     record.ReachedZoneName = std::to_string(m_save->EnemyZoneID());
-    record.Loot = store.Load<MatchProfileData>().playerMatchProfileData.m_lootItems;
+    if (!quit) record.Loot = store.Load<MatchProfileData>().playerMatchProfileData.m_lootItems;
+    record.HoldsLoot = true;
     store.Save(record);
 }
 

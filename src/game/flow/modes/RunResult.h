@@ -20,13 +20,14 @@ public:
     RunResult(MatchController& match, IMatchPlayer& player, const SaveGameModeFeature& save);
 
     // The end of the match, whoever won it: what is still on its way to a counter is counted, and the result written.
-    void Record(int winningTeam);
+    // A run that its player quit banks its coins and experience, but none of the items found in it.
+    void Record(int winningTeam, bool quit);
 
 private:
     void OnMatchStarted();
     void OnCurrentZoneChanged(ZoneController& zone);
     void OnPlayerActorKilled(ActorController& actor, DestroyActorReason reason);
-    void Write(int winningTeam);
+    void Write(int winningTeam, bool quit = false);
 
     Ref<MatchController> m_match;
     Ref<IMatchPlayer> m_player;

@@ -73,8 +73,8 @@ void BankProfile(const PostMatchPlayerProfileData& run, const XPData& levels) {
 // the result is deleted.
 const std::vector<InventoryData>& RunLoot() {
     auto& store = GetService<PlayerProfileService>();
-    const std::vector<InventoryData>& loot = store.Load<PostMatchPlayerProfileData>().Loot;
-    return loot.empty() ? store.Load<MatchProfileData>().playerMatchProfileData.m_lootItems : loot;
+    const PostMatchPlayerProfileData& run = store.Load<PostMatchPlayerProfileData>();
+    return run.HoldsLoot ? run.Loot : store.Load<MatchProfileData>().playerMatchProfileData.m_lootItems;
 }
 
 void BankRun(PostMatchPlayerProfileData& run, const XPData& levels) {

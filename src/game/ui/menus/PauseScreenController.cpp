@@ -213,8 +213,8 @@ void ConfirmQuitGamePopupDialog::OnEnable() { OpenWhilePaused(*m_backgroundHolde
 void ConfirmQuitGamePopupDialog::ConfirmQuit() {
     if (!IsActiveAndEnabled()) return;
     Resume();
-    // The end writes the result, which holds the run's loot, and only then is the saved run deleted. Deleted first, a
-    // kill between the two would lose the run whole, and the results would find no loot to bank.
+    // The saved run goes, and with it the loot found in the run, which a quit does not bank. The end writes the result
+    // first, with no loot: deleted first, a kill between the two would leave neither, and the run's coins with them.
     GetService<GameService>().Match()->EndMatch(ENEMY_TEAM, false);
     GetService<PlayerProfileService>().Delete<MatchProfileData>();
 }
