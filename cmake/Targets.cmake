@@ -30,12 +30,39 @@ endfunction()
 
 vx_precompile(precompiled)
 
-# vx_library(<name> [PUBLIC <library>...] [PRIVATE <library>...]) builds every source file below the current folder.
+# vx_library(<name> [FOLDERS <folder>...] [PUBLIC <library>...] [PRIVATE <library>...]) builds every source file below
+# the folders named, or else below the current folder.
 function(vx_library name)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;PUBLIC;PRIVATE")
+  set(patterns *.cpp)
+  if(arg_FOLDERS)
+    list(TRANSFORM arg_FOLDERS APPEND /*.cpp OUTPUT_VARIABLE patterns)
+  endif()
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
   add_library(${name} STATIC ${sources})
-  target_link_libraries(${name} ${ARGN})
+  target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
   target_precompile_headers(${name} REUSE_FROM precompiled)
+endfunction()
+
+# vx_links_alone(<library>) links a program with every object of the library, which proves that the library needs
+# nothing beyond the libraries that it declares.
+function(vx_links_alone name)
+  file(CONFIGURE OUTPUT ${name}-alone.cpp CONTENT "int main() { return 0; }\n")
+  add_executable(${name}-alone ${CMAKE_CURRENT_BINARY_DIR}/${name}-alone.cpp)
+  target_link_libraries(${name}-alone PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}>")
+  set_target_properties(${name}-alone PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+endfunction()
+
+# vx_sees(<target> <folder>...) lets the sources of the target include from those folders of src only, so that an include
+# from a layer above fails to compile.
+function(vx_sees target)
+  set(root ${CMAKE_CURRENT_BINARY_DIR}/${target}-sees)
+  foreach(folder IN LISTS ARGN)
+    cmake_path(GET folder PARENT_PATH parent)
+    file(MAKE_DIRECTORY ${root}/${parent})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder} ${root}/${folder} SYMBOLIC)
+  endforeach()
+  set_property(TARGET ${target} PROPERTY INCLUDE_DIRECTORIES ${root})
 endfunction()
 
 # vx_subdirectories(<folder>) adds each of its subfolders that has a CMakeLists.txt.

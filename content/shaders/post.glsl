@@ -15,11 +15,8 @@ void main() {
 
 uniform sampler2D source, glow;
 uniform vec2 reach;
-uniform vec3 tint;
-uniform float saturation, contrast, vignette, bloom;
+uniform float bloom;
 out vec4 result;
-
-const vec3 LUMA = vec3(0.3, 0.59, 0.11);
 
 vec4 Surroundings() {
     vec2 other = vec2(reach.x, -reach.y);
@@ -38,10 +35,8 @@ void main() {
 #ifdef BLOOM
     color += texture(glow, vUv).rgb * bloom * (1.0 - 0.7 * color);
 #endif
-    color = mix(vec3(dot(color, LUMA)), color, saturation);
-    color = (color - 0.5) * contrast + 0.5;
-    vec2 offCenter = vUv - 0.5;
-    result = vec4(color * tint * (1.0 - 2.0 * vignette * dot(offCenter, offCenter)), 1.0);
+    // The grading of finish.glsl, but not clamped first: the glow may carry a colour past white.
+    result = vec4((finishing * vec4(color, 1.0)).rgb * Vignette(), 1.0);
 #endif
 }
 

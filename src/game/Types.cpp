@@ -10,9 +10,32 @@
 #include "engine/replication/ReplicationTypes.h"
 #include "engine/tween/TweenTypes.h"
 #include "engine/ui/ToolkitTypes.h"
+#include "game/actors/ActorTypes.h"
 #include "game/behaviour/BehaviourTypes.h"
+#include "game/boot/BootController.h"
+#include "game/boot/ServiceInstaller.h"
+#include "game/combat/CombatTypes.h"
+#include "game/core/CoreTypes.h"
+#include "game/debug/DebugAnimationStateMachineBehaviour.h"
+#include "game/debug/DebugPanelController.h"
+#include "game/debug/DebugTools.h"
+#include "game/flow/FlowTypes.h"
+#include "game/network/NetworkTypes.h"
+#include "game/progression/ProgressionTypes.h"
+#include "game/ui/InterfaceTypes.h"
 
 namespace vx::game {
+namespace {
+
+// What stands beside the application, knowing every service: the boot and the developers' tools.
+void RegisterApplicationTypes(TypeRegistry& types) {
+    types.Add<BootController, ServiceInstaller>();
+    types.Add<AssertController, AssertPopupController, CameraScreenCaptureComponent, CheatButtonController,
+              CheatsScreenController, DebugAnimationStateMachineBehaviour, DebugPanelController,
+              DebugPerformanceMetricsHudController, DebugSelectDungeonController>();
+}
+
+} // namespace
 
 const TypeRegistry& AllTypes() {
     static const TypeRegistry TYPES = [] {
@@ -35,6 +58,7 @@ const TypeRegistry& AllTypes() {
         RegisterActorTypes(types);
         RegisterCombatTypes(types);
         RegisterBehaviourTypes(types);
+        RegisterApplicationTypes(types);
         return types;
     }();
     return TYPES;

@@ -9,14 +9,4 @@ namespace vx::game {
 // Every component and asset type of the engine and the game.
 const TypeRegistry& AllTypes();
 
-void RegisterCoreTypes(TypeRegistry& types);
-void RegisterNetworkTypes(TypeRegistry& types);
-void RegisterFlowTypes(TypeRegistry& types);
-void RegisterActorTypes(TypeRegistry& types);
-void RegisterCombatTypes(TypeRegistry& types);
-void RegisterBehaviourTypes(TypeRegistry& types);
-void RegisterProgressionTypes(TypeRegistry& types);
-void RegisterInterfaceTypes(TypeRegistry& types);
-void RegisterMatchInterfaceTypes(TypeRegistry& types);
-
 } // namespace vx::game

@@ -34,12 +34,15 @@ void AddColumns(rcContext& context, rcHeightfield& field, const Solid& solid, un
     const Bounds bounds = solid.Enclosure();
     const glm::ivec3 high = clamp(round((bounds.max - origin) / cell), UP, last);
     const glm::ivec3 low = clamp(floor((bounds.min - origin) / cell) - 1.0f, Vec3(0), last);
+    // Both lie within a span's range, as clamped.
+    const auto bottom = static_cast<unsigned short>(low.y);
+    const auto top = static_cast<unsigned short>(high.y);
 
     for (int z = low.z; z <= high.z; ++z) {
         for (int x = low.x; x <= high.x; ++x) {
             const Vec3 probe(origin.x + (x + 0.5f) * CELL_SIZE, solid.center.y, origin.z + (z + 0.5f) * CELL_SIZE);
             if (Length(Flat(solid.ClosestPoint(probe) - probe)) > CELL_REACH) continue;
-            Check(rcAddSpan(&context, field, x, z, low.y, high.y, area, 0));
+            Check(rcAddSpan(&context, field, x, z, bottom, top, area, 0));
         }
     }
 }

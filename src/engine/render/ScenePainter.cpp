@@ -50,8 +50,8 @@ const PostProcessProfile& CurrentProfile() {
 
 bool Blooms(const PostProcessProfile& profile) { return profile.bloom > 0 && Quality::Current().bloom; }
 
-// The finish's saturation, contrast and tint, as post.glsl applies them, for premultiplied colours: rgb and alpha in,
-// rgb out. Being linear, it can be applied to each colour before they are blended and resolved.
+// The finish's saturation, contrast and tint, for premultiplied colours: rgb and alpha in, rgb out. Being linear, it
+// can be applied to each colour before they are blended and resolved; the finishing pass of post.glsl applies it too.
 Mat4 Grading(const PostProcessProfile& profile) {
     const Vec3 luma(0.3f, 0.59f, 0.11f), tint = Rgb(profile.tint);
     Mat4 grading(1);
@@ -257,15 +257,11 @@ void ScenePainter::Present(Easel& easel, glm::ivec2 screenSize) {
         easel.scene.Size() == screenSize && !blooms ? GL_NEAREST : GL_LINEAR; // the cheaper, where it will do
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    (blooms ? m_bloomFinishShader : m_finishShader)
-        .Use()
-        .Set("glow", 1)
-        .Set("bloom", profile.bloom)
-        .Set("tint", Rgb(profile.tint))
-        .Set("saturation", profile.saturation)
-        .Set("contrast", profile.contrast)
-        .Set("vignette", profile.vignette);
+    m_finish.Write(FinishBlock(profile, screenSize));
+    m_finish.Bind();
+    (blooms ? m_bloomFinishShader : m_finishShader).Use().Set("glow", 1).Set("bloom", profile.bloom);
     CoverViewport();
+    m_noFinish.Bind(); // for whatever is drawn over it
 }
 
 void ScenePainter::CoverViewport() const { m_cover.Draw(0, 3); }

@@ -2,6 +2,8 @@
 
 #include "engine/replication/Wire.h"
 
+#include <variant>
+
 namespace vx {
 
 // Who hears an event on an entity. No entity ever has a controller.
@@ -25,6 +27,9 @@ enum class GlobalTargets {
     OneConnection = 10,
     OnlySelf = 12
 };
+
+// Whom an event goes to. On the wire it is the number of either kind, which the odd and the even numbers tell apart.
+using EventTargets = std::variant<EntityTargets, GlobalTargets>;
 
 // What the sender would settle for. Every event arrives, once and in order, whichever it is marked with: a lost end of
 // match or pickup would strand a peer.

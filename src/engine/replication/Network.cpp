@@ -171,7 +171,7 @@ std::vector<Ref<NetworkEntity>> Network::Entities() {
 }
 
 void Network::QueueGlobal(const OutgoingEvent& event, GlobalTargets targets, PeerId addressee) {
-    RunningPeer().Replication().QueueEvent(event, static_cast<int>(targets), addressee);
+    RunningPeer().Replication().QueueEvent(event, targets, addressee);
 }
 
 std::vector<Ref<Component>> Network::Listeners() { return {Self().m_listeners.begin(), Self().m_listeners.end()}; }

@@ -14,7 +14,7 @@ void NetworkEntity::OnDestroy() {
 
 void NetworkEntity::Queue(const OutgoingEvent& event, EntityTargets targets) const {
     if (!IsAttached()) Fail("You can not raise events on entities which are not attached");
-    Network::RunningPeer().Replication().QueueEvent(event, static_cast<int>(targets), m_id);
+    Network::RunningPeer().Replication().QueueEvent(event, targets, m_id);
 }
 
 void NetworkEntity::FailForState(const std::type_info& wanted) const {

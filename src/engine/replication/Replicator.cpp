@@ -22,11 +22,22 @@ EntityId ReadId(Wire& wire) {
     return MakeEntityId(owner, wire.ReadCompact());
 }
 
-bool IsEntityEvent(int targets) { return targets % 2 == 1; }
+bool IsEntityEvent(EventTargets targets) { return std::holds_alternative<EntityTargets>(targets); }
 
-bool Reaches(int targets, std::uint64_t subject, PeerId sender, PeerId peer) {
-    if (IsEntityEvent(targets)) {
-        switch (static_cast<EntityTargets>(targets)) {
+int WireForm(EventTargets targets) {
+    return std::visit([](auto kind) { return static_cast<int>(kind); }, targets);
+}
+
+std::optional<EventTargets> ReadTargets(Wire& wire) {
+    const auto number = static_cast<int>(wire.Read(TARGETS_WIDTH));
+    if (const auto entity = EnumFromInt<EntityTargets>(number)) return *entity;
+    if (const auto global = EnumFromInt<GlobalTargets>(number)) return *global;
+    return std::nullopt;
+}
+
+bool Reaches(EventTargets targets, std::uint64_t subject, PeerId sender, PeerId peer) {
+    if (const auto* entity = std::get_if<EntityTargets>(&targets)) {
+        switch (*entity) {
         case EntityTargets::Everyone:
         case EntityTargets::EveryoneExceptController: return true;
         case EntityTargets::EveryoneExceptOwner:
@@ -36,8 +47,9 @@ bool Reaches(int targets, std::uint64_t subject, PeerId sender, PeerId peer) {
         case EntityTargets::OnlySelf: return peer == sender;
         case EntityTargets::OnlyController: return false;
         }
+        return false;
     }
-    switch (static_cast<GlobalTargets>(targets)) {
+    switch (std::get<GlobalTargets>(targets)) {
     case GlobalTargets::Everyone: return true;
     case GlobalTargets::Others: return peer != sender;
     case GlobalTargets::OnlyServer: return peer == HOST_PEER;
@@ -223,9 +235,9 @@ void Replicator::AnnounceDestroy(EntityId id, const Token& detachToken) {
     entry->state->WriteAll(*message);
 }
 
-void Replicator::QueueEvent(const OutgoingEvent& event, int targets, std::uint64_t subject) {
+void Replicator::QueueEvent(const OutgoingEvent& event, EventTargets targets, std::uint64_t subject) {
     Wire message = StartMessage(MessageKind::Event);
-    message.Write(targets, TARGETS_WIDTH);
+    message.Write(WireForm(targets), TARGETS_WIDTH);
     WriteId(message, subject);
     message.WriteCompact(m_protocol.EventOf(event.Type()).id);
     event.Write(message);
@@ -327,8 +339,9 @@ void Replicator::ReceiveDestroy(PeerId sender, Wire& wire) {
 }
 
 void Replicator::ReceiveEvent(PeerId sender, Wire& wire) {
-    const auto targets = static_cast<int>(wire.Read(TARGETS_WIDTH));
-    wire.Require(EnumFromInt<EntityTargets>(targets) || EnumFromInt<GlobalTargets>(targets), "unknown targets");
+    const std::optional<EventTargets> read = ReadTargets(wire);
+    wire.Require(read.has_value(), "unknown targets");
+    const EventTargets targets = *read;
     const std::uint64_t subject = ReadId(wire);
     const Protocol::EventType& type = m_protocol.ReadEventType(wire);
     if (IsEntityEvent(targets) && !m_entities.Find(subject)) return;

@@ -37,7 +37,7 @@ public:
     // Its object is being destroyed from outside.
     void Abandon(EntityId id);
     // `subject` is the entity's id, or for a global event the peer that it may be meant for.
-    void QueueEvent(const OutgoingEvent& event, int targets, std::uint64_t subject);
+    void QueueEvent(const OutgoingEvent& event, EventTargets targets, std::uint64_t subject);
 
     // Both throw MalformedMessage.
     void ReceiveMessage(PeerId sender, ByteView message);

@@ -255,8 +255,8 @@ private:
 
 std::unique_ptr<Transport> OpenUdpHost(const NetworkSettings& settings) {
     if (settings.port) return UdpTransport::Open(settings, *settings.port, true);
-    for (int i = 0; i < DEFAULT_PORT_COUNT; ++i) {
-        if (auto transport = UdpTransport::Open(settings, FIRST_DEFAULT_PORT + i, true)) return transport;
+    for (std::uint16_t port = FIRST_DEFAULT_PORT; port < FIRST_DEFAULT_PORT + DEFAULT_PORT_COUNT; ++port) {
+        if (auto transport = UdpTransport::Open(settings, port, true)) return transport;
     }
     return nullptr;
 }
@@ -269,8 +269,8 @@ std::vector<Endpoint> SearchAddresses(const NetworkSettings& settings) {
     std::vector<Endpoint> addresses = settings.findHosts;
     if (addresses.empty()) {
         const std::uint32_t everyone = settings.loopbackOnly ? Loopback() : ENET_HOST_BROADCAST;
-        for (int i = 0; i < DEFAULT_PORT_COUNT; ++i) {
-            addresses.push_back({everyone, static_cast<std::uint16_t>(FIRST_DEFAULT_PORT + i)});
+        for (std::uint16_t port = FIRST_DEFAULT_PORT; port < FIRST_DEFAULT_PORT + DEFAULT_PORT_COUNT; ++port) {
+            addresses.push_back({everyone, port});
         }
         if (settings.port > 0) AddUnique(addresses, Endpoint{everyone, *settings.port});
     }

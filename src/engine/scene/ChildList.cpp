@@ -17,10 +17,7 @@ GameObject& ChildList::At(int index) const {
     return *m_children.At(index);
 }
 
-int ChildList::IndexOf(const GameObject& child) const {
-    m_children.CloseInnerGaps();
-    return static_cast<int>(m_children.IndexOf(child.m_slot));
-}
+int ChildList::IndexOf(const GameObject& child) const { return static_cast<int>(m_children.IndexOf(child.m_slot)); }
 
 void ChildList::Append(std::unique_ptr<GameObject> child) { m_children.Add(std::move(child)); }
 

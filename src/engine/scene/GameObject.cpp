@@ -13,8 +13,7 @@ Vec3 SafeDivisor(Vec3 scale) { return glm::mix(scale, Vec3(1), glm::equal(scale,
 GameObject* FindNearest(const GameObject& top, std::string_view name) {
     std::vector<const GameObject*> queue{&top};
     for (std::size_t next = 0; next < queue.size(); ++next) {
-        for (int i = 0; i < queue[next]->ChildCount(); ++i) {
-            GameObject& child = queue[next]->Child(i);
+        for (GameObject& child : queue[next]->ChildObjects()) {
             if (child.Name() == name) return &child;
             queue.push_back(&child);
         }

@@ -56,6 +56,8 @@ public:
     bool IsWithin(const GameObject& ancestor) const; // true for the object itself
     int ChildCount() const { return m_children.Count(); }
     GameObject& Child(int index) const { return m_children.At(index); }
+    // In order, the cheaper way through them all; the hierarchy must not change meanwhile.
+    const ChildList& ChildObjects() const { return m_children; }
     std::vector<Ref<GameObject>> Children() const; // a snapshot, safe to change the hierarchy under
     int SiblingIndex() const;
     // "Arm/Hand": each name is looked for among the children first and then deeper, active or not.

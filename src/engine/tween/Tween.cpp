@@ -306,13 +306,13 @@ Tween Scale(GameObject& object, Vec3 scale, float seconds) {
 Tween LocalRotate(GameObject& object, Vec3 degrees, float seconds) {
     const auto get = [&object] { return ToEuler(object.LocalRotation()); };
     const auto set = [&object](Vec3 angles) { object.SetLocalRotation(Euler(angles)); };
-    const Tween tween = To(object, get, set, degrees, seconds);
+    Tween tween = To(object, get, set, degrees, seconds);
     Newest().isAngle = true;
     return tween;
 }
 
 Tween Path(GameObject& object, std::vector<Vec3> points, float seconds, int resolution) {
-    const Tween tween = Move(object, points.empty() ? object.Position() : points.back(), seconds);
+    Tween tween = Move(object, points.empty() ? object.Position() : points.back(), seconds);
     Newest().shape = [=, trace = Keyframes<Vec3>()](const TweenState& self, float share) mutable {
         if (trace.keys.empty()) {
             points.insert(points.begin(), Vec3(self.start));

@@ -44,8 +44,8 @@ void Collect(GameObject& object, UiElement element, std::vector<UiElement>& elem
         const Rect window = UiRect::WorldAreaOf(object);
         element.clip = {glm::max(element.clip.min, window.min), glm::min(element.clip.max, window.max)};
     }
-    for (int i = 0; i < object.ChildCount(); ++i) {
-        if (object.Child(i).IsActive()) Collect(object.Child(i), element, elements);
+    for (GameObject& child : object.ChildObjects()) {
+        if (child.IsActive()) Collect(child, element, elements);
     }
 }
 

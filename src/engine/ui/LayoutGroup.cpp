@@ -25,8 +25,7 @@ void LayoutGroup::OnDisable() {
 
 bool LayoutGroup::Arrange(const Rect& area) {
     std::vector<UiRect*> children;
-    for (int i = 0; i < Object().ChildCount(); ++i) {
-        const GameObject& child = Object().Child(i);
+    for (const GameObject& child : Object().ChildObjects()) {
         UiRect* const rect = child.GetComponent<UiRect>();
         if (rect && child.IsActiveSelf() && !child.IsBeingDestroyed() && Holds(*rect)) children.push_back(rect);
     }

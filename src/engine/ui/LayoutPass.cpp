@@ -60,8 +60,7 @@ void LayoutPass::Visit(GameObject& object, const Rect& frame) {
         group->m_arrangedBy = group->CurrentSettings();
     }
     if (rect) rect->KeepInputs();
-    for (int i = 0; i < object.ChildCount(); ++i) {
-        GameObject& child = object.Child(i);
+    for (GameObject& child : object.ChildObjects()) {
         if (!child.IsActiveSelf() && m_search == Search::Active) continue;
         const UiRect* const childRect = group ? child.GetComponent<UiRect>().Get() : nullptr;
         Visit(child, childRect && group->Holds(*childRect) ? childRect->m_slot : area);

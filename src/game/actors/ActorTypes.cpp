@@ -1,5 +1,5 @@
+#include "game/actors/ActorTypes.h"
 #include "engine/content/TypeRegistry.h"
-#include "game/Types.h"
 #include "game/actors/ActorController.h"
 #include "game/actors/ActorData.h"
 #include "game/actors/ActorState.h"

@@ -1,5 +1,5 @@
+#include "game/combat/CombatTypes.h"
 #include "engine/content/TypeRegistry.h"
-#include "game/Types.h"
 #include "game/combat/buffs/BuffController.h"
 #include "game/combat/buffs/StatusEffectController.h"
 #include "game/combat/damage/ActorShieldController.h"

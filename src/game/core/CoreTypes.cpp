@@ -1,16 +1,12 @@
+#include "game/core/CoreTypes.h"
 #include "engine/content/TypeRegistry.h"
-#include "game/Types.h"
 #include "game/core/audio/AudioData.h"
 #include "game/core/audio/AudioService.h"
 #include "game/core/audio/SoundSources.h"
 #include "game/core/badges/NotificationController.h"
 #include "game/core/blocks/SmallComponents.h"
-#include "game/core/boot/BootController.h"
-#include "game/core/boot/ServiceInstaller.h"
+#include "game/core/boot/AppSettings.h"
 #include "game/core/boot/Splash.h"
-#include "game/core/debug/DebugAnimationStateMachineBehaviour.h"
-#include "game/core/debug/DebugPanelController.h"
-#include "game/core/debug/DebugTools.h"
 #include "game/core/feedback/AnalyticsService.h"
 #include "game/core/feedback/HapticService.h"
 #include "game/core/messages/MessageService.h"
@@ -18,6 +14,8 @@
 #include "game/core/services/EditorService.h"
 #include "game/core/services/LogService.h"
 #include "game/core/services/VersionService.h"
+#include "game/core/ui/DialogStackService.h"
+#include "game/core/ui/GenericPopupController.h"
 #include "game/core/ui/ScreenSpaceOverlayController.h"
 #include "game/core/ui/SmallWidgets.h"
 #include "game/core/ui/TransitionViewController.h"
@@ -31,18 +29,14 @@ void RegisterCoreTypes(TypeRegistry& types) {
     types.Add<AssetBundleService, AudioService, BuildManifestService, DependencyInjectionService, DialogStackService,
               EditorService, HapticService, LogService, MessageService, NotificationService, PlayerProfileService,
               ResourcesService, ScreenService, UserInterfaceService, VersionService>();
-    types.Add<AppSettings, BootController, GameModeService, ServiceInstaller, SplashFadeController,
-              SplashScreenController>();
+    types.Add<AppSettings, GameModeService, SplashFadeController, SplashScreenController>();
     types.Add<DialogController, DialogStackRootController, DisableSelectableOnDrag, GenericPopupController,
               LoadHomeScreenButton, NotificationController, PinToSafeArea, ScreenController,
               ScreenSpaceOverlayController, TransitionViewController, UserInterfaceController>();
-    types.Add<ActivateGameObjectController, AnalyticsEventTrigger, AutoFreeParticleSystemOnFinishController,
+    types.Add<ActivateGameObjectController, AnalyticsEventTrigger,
               DisableGameObjectWhenPartilcleSystenmsFinishController, GameObjectProxyController,
               PoolableObjectController, SetWorldRotationController>();
     types.Add<ActorAudioData, HapticsPluginController, MusicController, ProjectileAudioData, SoundEffectSource>();
-    types.Add<AssertController, AssertPopupController, CameraScreenCaptureComponent, CheatButtonController,
-              CheatsScreenController, DebugAnimationStateMachineBehaviour, DebugPanelController,
-              DebugPerformanceMetricsHudController, DebugSelectDungeonController>();
 }
 
 } // namespace vx::game

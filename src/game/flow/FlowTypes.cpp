@@ -1,5 +1,5 @@
+#include "game/flow/FlowTypes.h"
 #include "engine/content/TypeRegistry.h"
-#include "game/Types.h"
 #include "game/flow/GameService.h"
 #include "game/flow/camera/CameraBehaviours.h"
 #include "game/flow/camera/CameraController.h"
@@ -45,8 +45,8 @@ void RegisterFlowTypes(TypeRegistry& types) {
 
     types.Add<GameObjectSpawnerController, EnemySpawnerController, MultiEnemySpawnerSpawnerController,
               MultipleEnemySpawnerController, EnemySpawnerAiPathController, InstantiateGameObjectController>();
-    types
-        .Add<LifetimeController, LocalDestroyController, LocalParticleLifetimeController, ParticleLifetimeController>();
+    types.Add<AutoFreeParticleSystemOnFinishController, LifetimeController, LocalDestroyController,
+              LocalParticleLifetimeController, ParticleLifetimeController>();
 
     types.Add<LocalTriggerController, ColliderTrigger, ActorColliderTrigger, TimerTrigger, TriggerController,
               TriggerSwitchController, ActorDestroyTriggerController>();

@@ -19,6 +19,7 @@
 #include "game/flow/spawning/Lifetimes.h"
 #include "game/network/NetworkService.h"
 #include "game/network/ProtocolTokens.h"
+#include "game/ui/InterfaceParts.h"
 #include "game/ui/hud/DynamicMessageController.h"
 
 namespace vx::game {
@@ -101,8 +102,7 @@ void GameService::JoinSession(const Session& session) {
 }
 
 void GameService::QuitGame() {
-    if (const auto banners = GetService<UserInterfaceService>().DynamicMessageController())
-        banners->ClearMessageQueue();
+    if (const auto banners = InterfaceBanners()) banners->ClearMessageQueue();
     if (!Network::IsRunning()) return;
     m_isQuitting = true;
     Network::Shutdown();

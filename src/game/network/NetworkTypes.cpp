@@ -1,5 +1,5 @@
+#include "game/network/NetworkTypes.h"
 #include "engine/content/TypeRegistry.h"
-#include "game/Types.h"
 #include "game/network/EntityBehaviours.h"
 #include "game/network/NetworkButtons.h"
 #include "game/network/NetworkService.h"

@@ -1,5 +1,5 @@
+#include "game/progression/ProgressionTypes.h"
 #include "engine/content/TypeRegistry.h"
-#include "game/Types.h"
 #include "game/progression/XPData.h"
 #include "game/progression/equipment/EquipmentInfoDialog.h"
 #include "game/progression/equipment/EquipmentScreenController.h"

@@ -1,5 +1,5 @@
+#include "game/ui/InterfaceTypes.h"
 #include "engine/content/TypeRegistry.h"
-#include "game/Types.h"
 #include "game/ui/controls/FloatingJoystick.h"
 #include "game/ui/frontend/FrontEndTypes.h"
 #include "game/ui/hud/DoorTextController.h"

@@ -1,5 +1,5 @@
 #include "engine/content/TypeRegistry.h"
-#include "game/Types.h"
+#include "game/ui/InterfaceTypes.h"
 #include "game/ui/actorhud/ActorHudController.h"
 #include "game/ui/actorhud/FloatingText.h"
 #include "game/ui/actorhud/HealthBars.h"

@@ -184,6 +184,37 @@ TEST_F(GappedListTest, AVisitStepsOverWhatGoesAndReachesWhatComesWhilePlacesStay
     EXPECT_EQ(Order(), (std::vector{1, 5, 6, 7}));
 }
 
+// Ranks count over inner gaps without moving a slot, so they hold during a visit and a range-for that reads them; what
+// would leave a visit or an iteration reading the wrong slots throws.
+TEST_F(GappedListTest, RanksMoveNothingAndWhatWouldMisreadTheSlotsThrows) {
+    for (int id = 0; id < 6; ++id) list.Add(Make(id));
+    list.Take(items[2].place);
+    const auto& seen = list;
+    std::vector<int> ranked;
+    for (Placed* item : seen) ranked.push_back(seen.At(seen.IndexOf(item->place))->id);
+    EXPECT_EQ(ranked, (std::vector{0, 1, 3, 4, 5}));
+    EXPECT_EQ(list.Size(), 6u) << "the gap is where it was";
+    EXPECT_ANY_THROW(seen.At(5));
+
+    list.ForEach([&](Placed* item) {
+        if (item->id != 1) return;
+        list.Take(items[3].place);
+        EXPECT_EQ(list.At(2)->id, 4);
+        EXPECT_EQ(list.IndexOf(items[5].place), 3u);
+    });
+    list.ForEachPresent([&](Placed*) {
+        EXPECT_ANY_THROW(list.Clear());
+        EXPECT_ANY_THROW(list.TakeAll());
+        EXPECT_ANY_THROW(list.CloseUp());
+    });
+    EXPECT_EQ(Order(), (std::vector{0, 1, 4, 5}));
+    EXPECT_ANY_THROW({
+        for (Placed* item : list) {
+            if (item->id == 1) list.Add(Make(6));
+        }
+    });
+}
+
 // Against a plain vector: whatever is added and taken, order, ranks and places agree, and the gaps never outnumber the
 // items for long.
 TEST_F(GappedListTest, KeepsOrderRanksAndPlacesThroughRandomAddsAndTakes) {

@@ -184,6 +184,26 @@ TEST_F(DrawingTest, TheOverlayIsDrawnWithoutACameraAndProfilesCanBeSwapped) {
     EXPECT_EQ(overlays, 1);
 }
 
+// The lowest level finishes the picture in a pass of its own, the next while drawing it. Under the camera rig's graded
+// profiles the two agree, at the middle and towards a corner, where the vignette darkens.
+TEST_F(DrawingTest, BothFinishesGradeAlike) {
+    LookAtFloor();
+    SpawnRedBox();
+    const Ref<PostProcessVolume> volume = Spawn(R"({"PostProcessVolume": {}})").GetComponent<PostProcessVolume>();
+    for (const char* profile : {R"({"type": "PostProcessProfile", "saturation": 1.08, "vignette": 0.2})",
+                                R"({"type": "PostProcessProfile", "saturation": 1.1, "contrast": 1.04, "vignette": 0.25,
+                                    "tint": "#f0e8ff"})"}) {
+        volume->profile = Content::ParseAsset(profile).As<PostProcessProfile>();
+        for (const Vec3& point : {Vec3(0, 3, 0), Vec3(4, 0, 4)}) {
+            Quality::SetLevel(0);
+            const Vec4 apart = ColorAt(point).ToVec4();
+            Quality::SetLevel(1);
+            const Vec4 whileDrawing = ColorAt(point).ToVec4();
+            EXPECT_LT(glm::distance(apart, whileDrawing), 0.02f) << profile << " at " << point.x;
+        }
+    }
+}
+
 TEST(PictureTest, ATgaFileHoldsItsSizeAndThenBlueGreenRed) {
     const TemporaryFolder folder;
     Picture{1, 2, {1, 2, 3, 255, 4, 5, 6, 255}}.SaveTga(folder.Path() / "a.tga");

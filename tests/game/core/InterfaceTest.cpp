@@ -6,13 +6,14 @@
 #include "game/core/audio/AudioService.h"
 #include "game/core/badges/NotificationService.h"
 #include "game/core/boot/Splash.h"
-#include "game/core/debug/DebugOptions.h"
 #include "game/core/feedback/AnalyticsService.h"
 #include "game/core/feedback/HapticService.h"
 #include "game/core/profile/PlayerProfileService.h"
 #include "game/core/ui/GenericPopupController.h"
 #include "game/core/ui/ScreenService.h"
 #include "game/core/ui/UserInterfaceService.h"
+#include "game/debug/DebugOptions.h"
+#include "game/ui/InterfaceParts.h"
 #include "support/GameTest.h"
 
 namespace vx::game {
@@ -105,7 +106,7 @@ TEST_F(InterfaceTest, ATransitionAnswersItsLastRequestOnceAlsoAtRestAndInAPause)
 }
 
 TEST_F(InterfaceTest, AGameMessageReturnsToThePool) {
-    Ui().ShowGameMessage(Vec3(), "Hello", 1, 72);
+    ShowGameMessage(Vec3(), "Hello", 1, 72);
     Do("wait 0.1 Hello");
     StepSeconds(1.1);
     EXPECT_EQ(Ui().HudParent().ChildCount(), 0);

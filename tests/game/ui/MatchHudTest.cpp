@@ -11,6 +11,7 @@
 #include "game/core/ui/DialogStackService.h"
 #include "game/core/ui/UserInterfaceService.h"
 #include "game/progression/merchant/ShopKillBar.h"
+#include "game/ui/InterfaceParts.h"
 #include "game/ui/actorhud/FloatingText.h"
 #include "game/ui/actorhud/HealthBars.h"
 #include "game/ui/controls/VirtualJoystick.h"
@@ -25,7 +26,7 @@ namespace {
 using enum DynamicMessageType;
 
 UserInterfaceService& Interface() { return GetService<UserInterfaceService>(); }
-DynamicMessageController& Banners() { return *Interface().DynamicMessageController(); }
+DynamicMessageController& Banners() { return *InterfaceBanners(); }
 DialogStackService& Dialogs() { return GetService<DialogStackService>(); }
 GameObject& Widget(std::string_view path) { return *Interface().HudParent().Find(path); }
 std::string TextOf(const GameObject& widget) { return widget.GetComponentInChildren<Text>()->PlainText(); }

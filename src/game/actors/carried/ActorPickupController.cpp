@@ -8,6 +8,7 @@
 #include "game/core/profile/MatchProfileData.h"
 #include "game/core/ui/UserInterfaceService.h"
 #include "game/flow/GameService.h"
+#include "game/ui/InterfaceParts.h"
 #include "game/ui/hud/DynamicMessageController.h"
 
 namespace vx::game {
@@ -66,7 +67,7 @@ void ActorPickupButtonController::Describe(TypeBuilder<ActorPickupButtonControll
 void ActorPickupButtonController::Pickup(ActorController& actor) {
     ActorPickupController::Pickup(actor);
     if (m_messageEntry) {
-        GetService<UserInterfaceService>().DynamicMessageController()->ShowMessage(m_messageEntry->MessageType());
+        InterfaceBanners()->ShowMessage(m_messageEntry->MessageType());
     }
     if (actor.IsOwner()) OfferDropButton(*this, m_buttonIcon);
 }

@@ -29,7 +29,7 @@ std::optional<Vec3> NavigationService::GetRandomPosition(Vec3 position, float mi
     for (int attempt = 0; attempt < MAX_SAMPLES; ++attempt) {
         const float radius = Random::Range(minimumRadius, maximumRadius);
         const Vec3 sample = position + Flat(Random::InsideUnitSphere()) * radius;
-        const auto nearest = navigation::NearestPoint(sample, SAMPLE_REACH, filter);
+        auto nearest = navigation::NearestPoint(sample, SAMPLE_REACH, filter);
         if (nearest && Length(Flat(*nearest - sample)) < minimumRadius + ON_MESH_TOLERANCE) return nearest;
     }
     return std::nullopt;

@@ -9,6 +9,7 @@
 #include "game/core/ui/UserInterfaceService.h"
 #include "game/flow/GameService.h"
 #include "game/flow/modes/GameModeController.h"
+#include "game/ui/InterfaceParts.h"
 #include "game/ui/hud/BossIntroPopUp.h"
 
 namespace vx::game {
@@ -70,7 +71,7 @@ BehaviourReturnStatus DynamicMessageBehaviourTreeNode::OnEnterBehaviour() {
     const auto started = [self = Ref(this)](DynamicMessageEntry&) {
         if (self) self->m_status = Success;
     };
-    GetService<UserInterfaceService>().DynamicMessageController()->ShowMessage(m_type, m_slot, started);
+    InterfaceBanners()->ShowMessage(m_type, m_slot, started);
     return m_status;
 }
 

@@ -19,6 +19,12 @@ public:
     virtual float Value() const = 0;
     virtual void SetValue(float value) = 0;
     virtual float ModifyBaseValue(float baseValue) const = 0;
+
+protected:
+    // A modifier is copied whole, never through this interface.
+    IFloatModifier() = default;
+    IFloatModifier(const IFloatModifier&) = default;
+    IFloatModifier& operator=(const IFloatModifier&) = default;
 };
 
 using SharedModifier = std::shared_ptr<IFloatModifier>;

@@ -23,7 +23,7 @@ void ModifierDataBlob::Describe(TypeBuilder<ModifierDataBlob>& type) {
         .Field("m_level", &ModifierDataBlob::m_level);
 }
 
-ModifierDataBlob::ModifierDataBlob(const ModifierDataBlob& other) : Tracked(), IModifierProvider() { *this = other; }
+ModifierDataBlob::ModifierDataBlob(const ModifierDataBlob& other) : Tracked(other) { *this = other; }
 
 ModifierDataBlob& ModifierDataBlob::operator=(const ModifierDataBlob& other) {
     m_key = other.m_key;

@@ -3,7 +3,6 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/EventList.h"
 #include "game/core/blocks/GameObjectExtensions.h"
-#include "game/flow/spawning/Lifetimes.h"
 
 namespace vx {
 class ParticleSystem;
@@ -64,7 +63,5 @@ class DisableGameObjectWhenPartilcleSystenmsFinishController : public Component 
 
     std::vector<Ref<ParticleSystem>> m_particleSystems;
 };
-
-class AutoFreeParticleSystemOnFinishController : public LocalParticleLifetimeController {};
 
 } // namespace vx::game

@@ -3,7 +3,6 @@
 #include "engine/base/Describe.h"
 #include "engine/content/Scenes.h"
 #include "engine/platform/Device.h"
-#include "game/network/ProtocolTokens.h"
 
 #include <fstream>
 
@@ -94,10 +93,9 @@ void AnalyticsService::DungeonEndEvent(const std::string& dungeon, std::string_v
                             .Set("end_hp", playerHp));
 }
 
-void AnalyticsService::DungeonEndKilled(std::string_view dungeon, std::string_view zoneLevel,
-                                        DestroyActorReason reason) {
+void AnalyticsService::DungeonEndKilled(std::string_view dungeon, std::string_view zoneLevel, std::string_view reason) {
     Send("dungeon_end_death",
-         Json::Object().Set("dungeon", dungeon).Set("zone_level", zoneLevel).Set("reason", EnumName(reason)));
+         Json::Object().Set("dungeon", dungeon).Set("zone_level", zoneLevel).Set("reason", reason));
 }
 
 void AnalyticsEventTrigger::Describe(TypeBuilder<AnalyticsEventTrigger>& type) {

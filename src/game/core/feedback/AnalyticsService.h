@@ -8,8 +8,6 @@
 
 namespace vx::game {
 
-enum class DestroyActorReason;
-
 // The game's analytics events. They are appended to a file in the data folder, a JSON line each; a full one is kept as
 // the previous file and a new one begun. Nothing leaves the device, and a failure to write never reaches the caller.
 class AnalyticsService : public System {
@@ -36,7 +34,8 @@ public:
                                   PlayerProfileData::GameMode gameMode, float playerHp);
     // Sends nothing for a dungeon whose start was not reported.
     static void DungeonEndEvent(const std::string& dungeon, std::string_view zoneLevel, float playerHp);
-    static void DungeonEndKilled(std::string_view dungeon, std::string_view zoneLevel, DestroyActorReason reason);
+    // With the name of the reason that the player was destroyed for.
+    static void DungeonEndKilled(std::string_view dungeon, std::string_view zoneLevel, std::string_view reason);
 
 private:
     struct DungeonData {

@@ -3,8 +3,8 @@
 // What travels on the MessageService.
 
 #include "engine/base/Ref.h"
+#include "game/core/profile/InventoryData.h"
 #include "game/core/profile/ResourceType.h"
-#include "game/progression/inventory/InventoryData.h"
 
 #include <functional>
 #include <string>

@@ -62,7 +62,7 @@ GameObject& LocalPrefabPool::InstantiateInPlace(const GameObject& prefab, GameOb
 Ref<GameObject> LocalPrefabPool::TakeFree(const GameObject& prefab) {
     std::deque<Ref<GameObject>>& free = m_free[prefab.Name()];
     while (!free.empty()) {
-        const Ref<GameObject> instance = free.front();
+        Ref<GameObject> instance = free.front();
         free.pop_front();
         if (instance && !instance->IsBeingDestroyed()) return instance;
     }

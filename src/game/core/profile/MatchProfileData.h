@@ -2,8 +2,8 @@
 
 #include "engine/base/Math.h"
 #include "game/core/profile/IPlayerProfileData.h"
-#include "game/flow/modes/MatchMode.h"
-#include "game/progression/inventory/InventoryData.h"
+#include "game/core/profile/InventoryData.h"
+#include "game/core/profile/MatchMode.h"
 
 #include <optional>
 
@@ -17,6 +17,12 @@ public:
     // Takes the oldest blob of that identifier out of the store.
     virtual std::optional<std::string> GetData(std::string_view uuid) = 0;
     virtual void InsertData(std::string_view uuid, std::string json) = 0;
+
+protected:
+    // A record that provides the data is copied whole, never through this interface.
+    IMatchDataProvider() = default;
+    IMatchDataProvider(const IMatchDataProvider&) = default;
+    IMatchDataProvider& operator=(const IMatchDataProvider&) = default;
 };
 
 struct BuffData {

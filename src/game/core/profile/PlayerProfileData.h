@@ -2,8 +2,8 @@
 
 #include "game/core/profile/Deadline.h"
 #include "game/core/profile/IPlayerProfileData.h"
+#include "game/core/profile/InventoryData.h"
 #include "game/core/profile/ResourceType.h"
-#include "game/progression/inventory/InventoryData.h"
 
 namespace vx::game {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/core/profile/IPlayerProfileData.h"
-#include "game/progression/inventory/InventoryData.h"
-#include "game/progression/talents/Talent.h"
+#include "game/core/profile/InventoryData.h"
+#include "game/core/profile/Talent.h"
 
 namespace vx::game {
 

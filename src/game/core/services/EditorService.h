@@ -2,7 +2,7 @@
 
 #include "engine/base/Multicast.h"
 #include "engine/content/Asset.h"
-#include "game/flow/modes/MatchMode.h"
+#include "game/core/profile/MatchMode.h"
 
 namespace vx::game {
 

@@ -4,7 +4,6 @@
 #include "engine/ui/Button.h"
 #include "game/core/audio/AudioService.h"
 #include "game/core/ui/UserInterfaceService.h"
-#include "game/ui/hud/HudParts.h"
 
 namespace vx::game {
 
@@ -38,7 +37,7 @@ void DialogStackService::Pop() {
     // Whatever these do, the dialog has left the stack and must leave the screen.
     Guarded(*top.dialog, [&] {
         if (top.action) top.action(*top.dialog);
-        if (const Ref<IPlayerHud> hud = top.dialog->GetComponent<IPlayerHud>()) hud->DetachPlayer();
+        if (const Ref<IPlayerView> view = top.dialog->GetComponent<IPlayerView>()) view->DetachPlayer();
     });
     m_userInterfaceService->PrefabPool().Destroy(top.dialog->Object());
 }

@@ -25,6 +25,13 @@ private:
     Ref<Button> m_closeButton;
 };
 
+// A dialog that shows a player lets go of them when it leaves the stack, whoever pushed it.
+class IPlayerView {
+public:
+    virtual ~IPlayerView() = default;
+    virtual void DetachPlayer() = 0;
+};
+
 // Marks the object that dialogs are placed under.
 class DialogStackRootController : public Component {};
 

@@ -13,11 +13,6 @@
 #include "game/core/ui/ScreenService.h"
 #include "game/core/ui/TransitionViewController.h"
 #include "game/core/ui/UserInterfaceController.h"
-#include "game/network/NetworkService.h"
-#include "game/ui/controls/FloatingJoystick.h"
-#include "game/ui/frontend/Bars.h"
-#include "game/ui/hud/DynamicMessageController.h"
-#include "game/ui/hud/GameMessageText2D.h"
 
 namespace vx::game {
 
@@ -46,18 +41,7 @@ GameObject& UserInterfaceService::HudParent() { return *Instance().HudParent; }
 GameObject& UserInterfaceService::ActorHudParent() { return *Instance().ActorHudParent; }
 GameObject& UserInterfaceService::DialogStackParent() { return *Instance().DialogStackParent; }
 
-Ref<BarsController> UserInterfaceService::Bars() { return Instance().GetComponentInChildren<BarsController>(); }
-
-Ref<DynamicMessageController> UserInterfaceService::DynamicMessageController() {
-    return Instance().GetComponentInChildren<game::DynamicMessageController>();
-}
-
-Ref<FloatingJoystick> UserInterfaceService::FloatingJoystick() {
-    if (!m_joystick || !m_joystick->Object().IsWithin(Instance().Object())) {
-        m_joystick = Instance().GetComponentInChildren<game::FloatingJoystick>();
-    }
-    return m_joystick;
-}
+GameObject& UserInterfaceService::Root() { return Instance().Object(); }
 
 float UserInterfaceService::ScreenWidth() const {
     return std::max(Device::Current().screenSize.x, Canvas::ScreenSize().x);
@@ -65,22 +49,6 @@ float UserInterfaceService::ScreenWidth() const {
 
 float UserInterfaceService::ScreenHeight() const {
     return std::max(Device::Current().screenSize.y, Canvas::ScreenSize().y);
-}
-
-void UserInterfaceService::ShowGameMessage(GameObject& anchor, std::string text, float duration, float textSize) {
-    ShowGameMessage(anchor, {0, GAME_MESSAGE_Y_OFFSET, 0}, std::move(text), duration, textSize);
-}
-
-void UserInterfaceService::ShowGameMessage(Vec3 position, std::string text, float duration, float textSize) {
-    ShowGameMessage(HudParent(), position, std::move(text), duration, textSize);
-}
-
-void UserInterfaceService::ShowGameMessage(GameObject& parent, Vec3 position, std::string text, float duration,
-                                           float textSize) {
-    GameObject& message = m_prefabPool.Instantiate(*m_gameMessageText, &parent);
-    message.SetLocalPosition(position);
-    message.SetLocalScale(m_gameMessageText->LocalScale());
-    message.GetComponent<GameMessageText2D>()->Initialise(std::move(text), duration, textSize);
 }
 
 const std::vector<Ref<TransitionViewController>>& UserInterfaceService::TransitionViews() {
@@ -127,7 +95,6 @@ DialogStackService& UserInterfaceService::DialogStackService() const { return Ge
 HapticService& UserInterfaceService::HapticService() const { return GetService<game::HapticService>(); }
 LogService& UserInterfaceService::LogService() const { return GetService<game::LogService>(); }
 MessageService& UserInterfaceService::MessageService() const { return GetService<game::MessageService>(); }
-NetworkService& UserInterfaceService::NetworkService() const { return GetService<game::NetworkService>(); }
 NotificationService& UserInterfaceService::NotificationService() const {
     return GetService<game::NotificationService>();
 }

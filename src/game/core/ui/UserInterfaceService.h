@@ -1,20 +1,19 @@
 #pragma once
 
 #include "engine/content/Asset.h"
+#include "engine/scene/Component.h"
 #include "game/core/pools/LocalPrefabPool.h"
+
+#include <typeindex>
 
 namespace vx::game {
 
 class AudioService;
-class BarsController;
 class DialogStackService;
-class DynamicMessageController;
-class FloatingJoystick;
 class GenericPopupController;
 class HapticService;
 class LogService;
 class MessageService;
-class NetworkService;
 class NotificationService;
 class PlayerProfileService;
 class ScreenService;
@@ -29,7 +28,6 @@ class UserInterfaceService : public Service {
 public:
     static constexpr float TARGET_SCREEN_WIDTH = 1080;
     static constexpr float TARGET_SCREEN_HEIGHT = 1920;
-    static constexpr float GAME_MESSAGE_Y_OFFSET = 100;
 
     static void Describe(TypeBuilder<UserInterfaceService>& type);
 
@@ -39,17 +37,16 @@ public:
     GameObject& HudParent();
     GameObject& ActorHudParent();
     GameObject& DialogStackParent();
-    Ref<BarsController> Bars();
-    Ref<game::DynamicMessageController> DynamicMessageController();
-    Ref<game::FloatingJoystick> FloatingJoystick();
+    // The first component of that kind under the root, kept while it stays there, even while it is inactive.
+    template <std::derived_from<Component> T> Ref<T> KeptPart() {
+        Ref<Component>& kept = m_keptParts[typeid(T)];
+        if (!kept || !kept->Object().IsWithin(Root())) kept = Root().GetComponentInChildren<T>();
+        return kept.As<T>();
+    }
 
     // Far enough to move anything off the screen.
     float ScreenWidth() const;
     float ScreenHeight() const;
-
-    // A text that rises and fades: above an anchor, or at a place under the HUD parent.
-    void ShowGameMessage(GameObject& anchor, std::string text, float duration, float textSize);
-    void ShowGameMessage(Vec3 position, std::string text, float duration, float textSize);
 
     // A closed transition covers the screen. Each callback runs once, when its end state is reached.
     game::TransitionType TransitionType() const { return m_transitionType; }
@@ -70,6 +67,7 @@ public:
     Ray ViewportPointToRay(Vec3 point);
 
     // Templates
+    Ref<GameObject> GameMessageText() const { return m_gameMessageText; }
     Ref<GameObject> ActorHud() const { return m_actorHud; }
     Ref<game::GenericPopupController> GenericPopupController() const { return m_genericPopupController; }
     Ref<GameObject> RestoreGamePopupController() const { return m_restoreGamePopupController; }
@@ -82,13 +80,12 @@ public:
     game::HapticService& HapticService() const;
     game::LogService& LogService() const;
     game::MessageService& MessageService() const;
-    game::NetworkService& NetworkService() const;
     game::NotificationService& NotificationService() const;
     game::PlayerProfileService& PlayerProfileService() const;
     game::ScreenService& ScreenService() const;
 
 private:
-    void ShowGameMessage(GameObject& parent, Vec3 position, std::string text, float duration, float textSize);
+    GameObject& Root();
 
     Ref<UserInterfaceController> m_prefab;
     Ref<GameObject> m_gameMessageText;
@@ -100,7 +97,7 @@ private:
 
     LocalPrefabPool m_prefabPool{"UserInterfaceLocalPrefabPool"};
     Ref<UserInterfaceController> m_instance;
-    Ref<game::FloatingJoystick> m_joystick;
+    std::unordered_map<std::type_index, Ref<Component>> m_keptParts;
     game::TransitionType m_transitionType = game::TransitionType::FadeToWhite;
 };
 

@@ -4,6 +4,7 @@
 #include "game/flow/match/IMatch.h"
 #include "game/flow/zones/ZoneController.h"
 #include "game/flow/zones/ZoneService.h"
+#include "game/ui/InterfaceParts.h"
 #include "game/ui/controls/FloatingJoystick.h"
 #include "game/ui/hud/HudParts.h"
 
@@ -29,7 +30,7 @@ void ZoneGameModeFeature::OnActiveZoneChanged(ZoneController& zone) {
     m_zone = zone;
     CurrentZoneChanged(zone);
     // A player who is dead or spectating has no joystick.
-    if (const auto joystick = GetService<UserInterfaceService>().FloatingJoystick()) {
+    if (const auto joystick = InterfaceJoystick()) {
         joystick->PlayTweens(m_configuration, zone);
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/flow/modes/MatchMode.h"
+#include "game/core/profile/MatchMode.h"
 
 #include <string>
 

@@ -36,7 +36,7 @@ void RunResult::OnCurrentZoneChanged(ZoneController& zone) { m_level = zone.Zone
 
 void RunResult::OnPlayerActorKilled(ActorController&, DestroyActorReason reason) {
     if (reason != DestroyActorReason::Killed) return;
-    AnalyticsService::DungeonEndKilled(Scenes::Current(), m_level, reason);
+    AnalyticsService::DungeonEndKilled(Scenes::Current(), m_level, EnumName(reason));
     // This runs before the save at the death, so that no moment is left in which the lost run could be resumed. What
     // is still on its way to the counters is counted first, as the end of the match would: the result written here is
     // then the one that the end writes again, and a kill between the two loses nothing.

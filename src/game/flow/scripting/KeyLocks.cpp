@@ -12,6 +12,7 @@
 #include "game/flow/GameService.h"
 #include "game/flow/scripting/IKey.h"
 #include "game/flow/scripting/Triggers.h"
+#include "game/ui/InterfaceParts.h"
 
 namespace vx::game {
 namespace {
@@ -68,9 +69,9 @@ void KeyColliderTrigger::OnUnlocked() {
 
 void KeyColliderTrigger::ShowHelp() const {
     auto& ui = GetService<UserInterfaceService>();
-    ui.ShowGameMessage(ui.WorldToCanvasSpace(Object().Position()) + UP * m_verticalHelpMessageOffset,
-                       "FIND A " + m_helpTextHexCode + "KEY<#ffffff> TO DISABLE FORCEFIELDS", HELP_SECONDS,
-                       HELP_TEXT_SIZE);
+    ShowGameMessage(ui.WorldToCanvasSpace(Object().Position()) + UP * m_verticalHelpMessageOffset,
+                    "FIND A " + m_helpTextHexCode + "KEY<#ffffff> TO DISABLE FORCEFIELDS", HELP_SECONDS,
+                    HELP_TEXT_SIZE);
     GetService<AudioService>().PlayOneShot3D(m_noKeyAudioClip, Object().Position());
 }
 

@@ -56,6 +56,8 @@ private:
     ServiceRef<GameService> m_gameService;
 };
 
+class AutoFreeParticleSystemOnFinishController : public LocalParticleLifetimeController {};
+
 // A networked effect, which its owner destroys when its last particle is gone.
 class ParticleLifetimeController : public EntityBehaviour {
 public:

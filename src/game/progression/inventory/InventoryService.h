@@ -2,7 +2,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/content/Asset.h"
-#include "game/progression/inventory/InventoryData.h"
+#include "game/core/profile/InventoryData.h"
 
 #include <span>
 

@@ -19,6 +19,7 @@
 #include "game/flow/match/IMatchPlayer.h"
 #include "game/progression/inventory/InventoryService.h"
 #include "game/progression/loot/LootService.h"
+#include "game/ui/InterfaceParts.h"
 #include "game/ui/hud/DynamicMessageController.h"
 #include "game/ui/hud/HudParts.h"
 
@@ -173,7 +174,7 @@ void LootPickupController::Initialize(const std::string& key, IMatchPlayer& play
 void LootPickupController::OnCollect(int) {
     AddToRunLoot();
     m_userInterfaceService->MessageService().BroadcastMessage<Messages::LootPickedUpmessage>();
-    if (const auto banners = m_userInterfaceService->DynamicMessageController()) {
+    if (const auto banners = InterfaceBanners()) {
         banners->ShowMessage(DynamicMessageType::LOOT_RARE);
     }
     if (const Ref<ActorController> actor = m_player->Actor()) {

@@ -49,7 +49,7 @@ Ref<LocalPickupController> LootService::Drop(IMatchPlayer& player, Type type, co
     if (type == Type::Loot && !GetService<InventoryService>().GetItemFromKey(dropped)) return {};
 
     GameObject& object = m_gameService->InstantiateGameObject(m_prefabs.at(type)->Object(), position, rotation);
-    const Ref<LocalPickupController> pickup = object.GetComponent<LocalPickupController>();
+    Ref<LocalPickupController> pickup = object.GetComponent<LocalPickupController>();
     pickup->Initialize(dropped, player);
     if (pickup->AutoCollect()) pickup->CollectPickup();
     return pickup;

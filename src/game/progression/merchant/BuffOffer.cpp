@@ -12,6 +12,7 @@
 #include "game/core/messages/MessageService.h"
 #include "game/core/ui/UserInterfaceService.h"
 #include "game/flow/match/IMatchPlayer.h"
+#include "game/ui/InterfaceParts.h"
 #include "game/ui/hud/WidgetMotion.h"
 #include "game/ui/menus/PausePopups.h"
 
@@ -97,7 +98,7 @@ void BuffOffer::Buy() {
 }
 
 void BuffOffer::Say(std::string message) {
-    GetService<UserInterfaceService>().ShowGameMessage(Object(), std::move(message), MESSAGE_SECONDS, MESSAGE_SIZE);
+    ShowGameMessage(Object(), std::move(message), MESSAGE_SECONDS, MESSAGE_SIZE);
 }
 
 void MerchantLiteChoiceButtonController::OnEnable() {

@@ -11,6 +11,7 @@
 #include "game/flow/match/IMatch.h"
 #include "game/flow/spawning/Lifetimes.h"
 #include "game/progression/merchant/MerchantShopLiteScreenController.h"
+#include "game/ui/InterfaceParts.h"
 #include "game/ui/hud/DynamicMessageController.h"
 #include "game/ui/hud/WidgetMotion.h"
 
@@ -65,7 +66,7 @@ void ShopSupplyDropController::Describe(TypeBuilder<ShopSupplyDropController>& t
 void ShopSupplyDropController::OnEnable() {
     SupplyDropSpawnController::OnEnable();
     m_isOpen = false;
-    GetService<UserInterfaceService>().DynamicMessageController()->ShowMessage(DynamicMessageType::SHOP_READY);
+    InterfaceBanners()->ShowMessage(DynamicMessageType::SHOP_READY);
 }
 
 void ShopSupplyDropController::OnTriggerStay(vx::Collider& other) {

@@ -4,7 +4,7 @@
 #include "game/combat/modifiers/ModifierDataBlob.h"
 #include "game/core/badges/NotificationService.h"
 #include "game/core/blocks/ArrayData.h"
-#include "game/progression/talents/Talent.h"
+#include "game/core/profile/Talent.h"
 
 namespace vx {
 class Sprite;

@@ -18,6 +18,7 @@
 #include "game/flow/GameService.h"
 #include "game/flow/match/IMatchPlayer.h"
 #include "game/flow/zones/ZoneController.h"
+#include "game/ui/InterfaceParts.h"
 #include "game/ui/hud/WidgetMotion.h"
 
 namespace vx::game {
@@ -117,7 +118,7 @@ void SpecialMoveButtonController::UseSpecial() {
     if (!m_holder->IsActive()) return;
     if (UsesLeft() < 1 && !GetService<EditorService>().EnableInfiniteSpecials()) {
         GetService<AudioService>().PlayOneShot2D(m_refuseAudioClip);
-        return GetService<UserInterfaceService>().ShowGameMessage(*m_gameMessageTransform, "NO SPECIALS LEFT", 1, 40);
+        return ShowGameMessage(*m_gameMessageTransform, "NO SPECIALS LEFT", 1, 40);
     }
     if (!m_player || !m_player->Actor()) return;
     // The animation's event is what fires it.

@@ -2,6 +2,7 @@
 
 #include "engine/base/Describe.h"
 #include "game/core/ui/UserInterfaceService.h"
+#include "game/ui/InterfaceParts.h"
 
 namespace vx::game {
 
@@ -27,7 +28,9 @@ Ref<BarController> BarsService::SetBar(BarSlot slot, const BarController* prefab
     Ref<BarController>& bar = m_bars.at(static_cast<std::size_t>(slot));
     if (bar) ui.PrefabPool().Destroy(std::exchange(bar, {})->Object());
     if (prefab) {
-        bar = ui.PrefabPool().Instantiate(prefab->Object(), ui.Bars()->BarParent(slot)).GetComponent<BarController>();
+        bar = ui.PrefabPool()
+                  .Instantiate(prefab->Object(), InterfaceBars()->BarParent(slot))
+                  .GetComponent<BarController>();
     }
     return bar;
 }

@@ -7,6 +7,7 @@
 #include "game/core/profile/PlayerProfileService.h"
 #include "game/core/ui/GenericPopupController.h"
 #include "game/core/ui/UserInterfaceService.h"
+#include "game/ui/InterfaceParts.h"
 
 namespace vx::game {
 
@@ -43,7 +44,7 @@ void ShowPopup(std::string title, std::string message, std::function<void()> con
 
 void ShowGameMessage(GameObject& anchor, std::string text, float seconds) {
     constexpr float TEXT_SIZE = 72;
-    GetService<UserInterfaceService>().ShowGameMessage(anchor, std::move(text), seconds, TEXT_SIZE);
+    ShowGameMessage(anchor, std::move(text), seconds, TEXT_SIZE);
 }
 
 void ScaleIn(GameObject& object) {

@@ -14,6 +14,7 @@
 #include "game/flow/zones/ZoneController.h"
 #include "game/flow/zones/ZoneService.h"
 #include "game/network/ProtocolTokens.h"
+#include "game/ui/InterfaceParts.h"
 #include "game/ui/hud/WidgetMotion.h"
 
 namespace vx::game {
@@ -24,7 +25,7 @@ using enum DynamicMessageType;
 // Enemies that the host creates together may reach a client a few frames apart.
 constexpr float ARRIVAL_SECONDS = 0.25f;
 
-DynamicMessageController& Banners() { return *GetService<UserInterfaceService>().DynamicMessageController(); }
+DynamicMessageController& Banners() { return *InterfaceBanners(); }
 
 int LivingEnemies() {
     const ActorList& enemies = GetService<GameService>().ActorsForTeam(ENEMY_TEAM);

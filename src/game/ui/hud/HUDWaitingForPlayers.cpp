@@ -9,6 +9,7 @@
 #include "game/flow/match/IMatch.h"
 #include "game/flow/match/IMatchPlayer.h"
 #include "game/flow/zones/ZoneService.h"
+#include "game/ui/InterfaceParts.h"
 #include "game/ui/hud/DynamicMessageController.h"
 #include "game/ui/hud/WidgetMotion.h"
 #include "game/ui/lobby/LobbyButtons.h"
@@ -60,16 +61,16 @@ void HUDWaitingForPlayers::ShowLineUp(const IMatch& match, int places) {
 
 void HUDWaitingForPlayers::KeepWaiting() {
     if (m_ready || !IsActiveAndEnabled()) return;
-    GetService<UserInterfaceService>().DynamicMessageController()->ShowMessage(
-        DynamicMessageType::WAITING, 0, {}, [self = Ref<HUDWaitingForPlayers>(this)](DynamicMessageEntry&) {
-            if (self) self->KeepWaiting();
-        });
+    InterfaceBanners()->ShowMessage(DynamicMessageType::WAITING, 0, {},
+                                    [self = Ref<HUDWaitingForPlayers>(this)](DynamicMessageEntry&) {
+                                        if (self) self->KeepWaiting();
+                                    });
 }
 
 void HUDWaitingForPlayers::GetGoing() {
     if (std::exchange(m_ready, true)) return;
-    GetService<UserInterfaceService>().DynamicMessageController()->ShowMessage(
-        DynamicMessageType::LETS_GO, 0, {}, [](DynamicMessageEntry&) { cue::Broadcast(cue::PLAYERS_READY); });
+    InterfaceBanners()->ShowMessage(DynamicMessageType::LETS_GO, 0, {},
+                                    [](DynamicMessageEntry&) { cue::Broadcast(cue::PLAYERS_READY); });
 }
 
 } // namespace vx::game

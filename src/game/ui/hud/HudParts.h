@@ -3,6 +3,7 @@
 // The ways in which widgets bind themselves to a running match. A part must accept being detached twice.
 
 #include "engine/base/Ref.h"
+#include "game/core/ui/DialogStackService.h"
 
 namespace vx {
 class GameObject;
@@ -45,11 +46,9 @@ public:
 };
 
 // A part of a player's actor HUD, or a dialog that is pushed through the match.
-class IPlayerHud {
+class IPlayerHud : public IPlayerView {
 public:
-    virtual ~IPlayerHud() = default;
     virtual void AttachPlayer(IMatchPlayer& player) = 0;
-    virtual void DetachPlayer() = 0;
 };
 
 } // namespace vx::game

@@ -12,7 +12,7 @@
 #include "engine/ui/TextInput.h"
 #include "engine/ui/UiTweens.h"
 #include "game/core/audio/AudioService.h"
-#include "game/core/boot/BootController.h"
+#include "game/core/boot/AppSettings.h"
 #include "game/core/feedback/HapticService.h"
 #include "game/core/messages/MessageService.h"
 #include "game/core/profile/PlayerProfileService.h"
@@ -24,6 +24,7 @@
 #include "game/flow/modes/GameModeDefinition.h"
 #include "game/progression/inventory/InventoryService.h"
 #include "game/progression/results/PlayerLevelBarController.h"
+#include "game/ui/InterfaceParts.h"
 #include "game/ui/frontend/MenuTools.h"
 #include "game/ui/lobby/ConnectionScreenController.h"
 #include "game/ui/settings/ControlSliders.h"
@@ -259,8 +260,7 @@ void SettingsScreenController::ResetProfile() {
         GetService<MessageService>().BroadcastMessage(Messages::ResourceChangedMessage{resource, amount, amount});
     }
     Announce(PlayerLevelBarController::MESSAGE_NAME);
-    GetService<UserInterfaceService>().ShowGameMessage(Object().Root(), "Profile Reset!", MESSAGE_SECONDS,
-                                                       MESSAGE_SIZE);
+    ShowGameMessage(Object().Root(), "Profile Reset!", MESSAGE_SECONDS, MESSAGE_SIZE);
     GetService<DialogStackService>().Pop();
 }
 

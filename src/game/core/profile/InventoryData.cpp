@@ -1,4 +1,4 @@
-#include "game/progression/inventory/InventoryData.h"
+#include "game/core/profile/InventoryData.h"
 
 #include "engine/base/Describe.h"
 #include "game/core/blocks/ValueMath.h"

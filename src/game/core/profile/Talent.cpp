@@ -1,4 +1,4 @@
-#include "game/progression/talents/Talent.h"
+#include "game/core/profile/Talent.h"
 
 #include "engine/base/Describe.h"
 

@@ -1,4 +1,4 @@
-#include "game/core/debug/DebugOptions.h"
+#include "game/debug/DebugOptions.h"
 
 #include "engine/camera/TargetGroup.h"
 #include "engine/camera/VirtualCamera.h"
@@ -12,6 +12,7 @@
 #include "game/flow/camera/CameraController.h"
 #include "game/flow/camera/CameraService.h"
 #include "game/progression/inventory/InventoryService.h"
+#include "game/ui/InterfaceParts.h"
 #include "game/ui/controls/FloatingJoystick.h"
 #include "game/ui/hud/MatchHudController.h"
 
@@ -74,7 +75,7 @@ bool DebugOptions::ShowJoystick() const { return Preferences::GetInt(SHOW_JOYSTI
 
 void DebugOptions::SetShowJoystick(bool show) {
     Preferences::SetInt(SHOW_JOYSTICK, show);
-    if (const auto joystick = GetService<UserInterfaceService>().FloatingJoystick()) {
+    if (const auto joystick = InterfaceJoystick()) {
         if (const auto group = joystick->Object().Parent()->GetComponent<CanvasGroup>()) group->SetAlpha(show ? 1 : 0);
     }
     PropertyChanged(SHOW_JOYSTICK);

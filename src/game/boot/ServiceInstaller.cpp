@@ -1,4 +1,4 @@
-#include "game/core/boot/ServiceInstaller.h"
+#include "game/boot/ServiceInstaller.h"
 
 #include "game/core/audio/AudioService.h"
 #include "game/core/services/ServiceDependencyInjectionContext.h"

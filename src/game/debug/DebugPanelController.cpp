@@ -1,10 +1,10 @@
-#include "game/core/debug/DebugPanelController.h"
+#include "game/debug/DebugPanelController.h"
 
 #include "engine/base/Describe.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextInput.h"
-#include "game/core/debug/DebugOptions.h"
+#include "game/debug/DebugOptions.h"
 
 #include <charconv>
 

@@ -1,9 +1,9 @@
-#include "game/core/boot/BootController.h"
+#include "game/boot/BootController.h"
 
 #include "engine/content/Scenes.h"
 #include "engine/platform/Device.h"
+#include "game/boot/ServiceInstaller.h"
 #include "game/core/badges/NotificationService.h"
-#include "game/core/boot/ServiceInstaller.h"
 #include "game/core/boot/Splash.h"
 #include "game/core/feedback/AnalyticsService.h"
 #include "game/core/profile/PlayerProfileService.h"
@@ -15,11 +15,6 @@
 #include "game/flow/modes/GameModeDefinition.h"
 
 namespace vx::game {
-namespace {
-
-constexpr int TARGET_FRAME_RATE = 60;
-
-} // namespace
 
 void BootController::Describe(TypeBuilder<BootController>& type) {
     type.Field("m_splashShowTime", &BootController::m_splashShowTime)
@@ -66,11 +61,6 @@ Routine BootController::GoHome() {
     co_await Seconds(m_splashShowTime);
     m_userInterfaceService->SetTransitionType(TransitionType::FadeToWhite);
     m_userInterfaceService->TransitionClose([] { Scenes::Load(std::string(GameService::HOME_SCENE)); });
-}
-
-void AppSettings::ApplyFrameRate() {
-    const bool unlocked = GetService<PlayerProfileService>().Load<PlayerProfileData>().m_unlockFPS;
-    Device::Current().frameRateLimit = unlocked ? 0 : TARGET_FRAME_RATE;
 }
 
 } // namespace vx::game

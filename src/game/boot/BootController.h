@@ -34,14 +34,4 @@ private:
     Ref<SplashScreenController> m_splashScreenPrefab;
 };
 
-// Sets the frame rate that the game aims for.
-class AppSettings : public Component {
-public:
-    // By the player's setting.
-    static void ApplyFrameRate();
-
-private:
-    void OnEnable() override { ApplyFrameRate(); }
-};
-
 } // namespace vx::game

@@ -1,4 +1,4 @@
-#include "game/core/debug/DebugTools.h"
+#include "game/debug/DebugTools.h"
 
 #include "engine/content/Content.h"
 #include "engine/platform/Device.h"
@@ -89,7 +89,7 @@ void AssertController::Describe(TypeBuilder<AssertController>& type) {
 
 std::filesystem::path CameraScreenCaptureComponent::NextFile() {
     for (int number = 1;; ++number) {
-        const auto file = Device::Current().dataFolder / "Screenshots" / fmt::format("Screenshot{}.tga", number);
+        auto file = Device::Current().dataFolder / "Screenshots" / fmt::format("Screenshot{}.tga", number);
         if (!exists(file)) return file;
     }
 }

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace vx {
+class TypeRegistry;
+}
+
+namespace vx::game {
+
+void RegisterFlowTypes(TypeRegistry& types);
+
+} // namespace vx::game
