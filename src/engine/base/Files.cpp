@@ -1,5 +1,6 @@
 #include "engine/base/Files.h"
 
+#include "engine/base/Background.h"
 #include "engine/base/Log.h"
 
 #include <cstdio>
@@ -15,10 +16,32 @@ namespace {
 
 using File = std::unique_ptr<std::FILE, decltype([](std::FILE* file) { std::fclose(file); })>;
 
-bool WriteDurably(const std::filesystem::path& path, std::string_view bytes) {
+bool Write(const std::filesystem::path& path, std::string_view bytes) {
     const File file(std::fopen(path.c_str(), "wb"));
     return file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
-           std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
+           std::fflush(file.get()) == 0;
+}
+
+void Sync(const char* path, int flags) {
+    const int descriptor = open(path, O_RDONLY | O_CLOEXEC | flags);
+    if (descriptor < 0) return; // gone, or replaced by a file that is synced in its turn
+    if (fsync(descriptor) != 0) LogError("cannot keep {} on the disk: {}", path, std::strerror(errno));
+    close(descriptor);
+}
+
+// The new file, and the new name in its folder, are only kept through a power loss once they are on the disk.
+void SyncWithFolder(const std::filesystem::path& path) {
+    Sync(path.c_str(), 0);
+    Sync(path.parent_path().empty() ? "." : path.parent_path().c_str(), O_DIRECTORY);
+}
+
+// Waiting for the disk took up to 60 ms of a frame on a busy machine. A file that is written and renamed is safe from
+// the game being killed, as the system holds it, so the wait for the disk is left to a thread, one file after another
+// in the order of their writes. Until it is done, a power loss may undo the write, or leave a file that the next start
+// finds damaged, and says so.
+BackgroundWork& Disk() {
+    static BackgroundWork disk(1);
+    return disk;
 }
 
 } // namespace
@@ -34,17 +57,12 @@ std::string ReadFile(const std::filesystem::path& path) {
     return bytes;
 }
 
-// The new name is only kept through a power loss once the folder that holds it is on the disk too.
-void SyncFolderOf(const std::filesystem::path& path) {
-    const int folder = open(path.parent_path().empty() ? "." : path.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
-    if (folder < 0) return;
-    fsync(folder);
-    close(folder);
-}
-
 void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
     const std::string temporary = path.string() + ".tmp";
-    if (WriteDurably(temporary, bytes) && std::rename(temporary.c_str(), path.c_str()) == 0) return SyncFolderOf(path);
+    if (Write(temporary, bytes) && std::rename(temporary.c_str(), path.c_str()) == 0) {
+        Disk().Give([path] { SyncWithFolder(path); });
+        return;
+    }
     const int reason = errno != 0 ? errno : EIO;
     std::remove(temporary.c_str());
     throw std::system_error(reason, std::generic_category(), fmt::format("cannot write {}", path.string()));

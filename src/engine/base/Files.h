@@ -10,7 +10,7 @@ namespace vx {
 std::string ReadFile(const std::filesystem::path& path);
 
 // Replaces the file in one step, so that a crash or a full disk leaves the old one whole. Throws a std::system_error
-// that tells why on failure.
+// that tells why on failure. The file reaches the disk soon after, on a thread, so that the game does not wait for it.
 void WriteFile(const std::filesystem::path& path, std::string_view bytes);
 
 // An advisory lock on a file, held for as long as this object lives. The kernel lets go of it when the process ends in

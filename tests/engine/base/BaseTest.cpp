@@ -1,3 +1,4 @@
+#include "engine/base/Background.h"
 #include "engine/base/GappedList.h"
 #include "engine/base/Multicast.h"
 #include "engine/base/Record.h"
@@ -5,6 +6,8 @@
 
 #include <deque>
 #include <random>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace vx {
 namespace {
@@ -289,6 +292,39 @@ TEST(Files, AFailedWriteLeavesTheOldFileWhole) {
         EXPECT_EQ(failure.code(), std::errc::no_space_on_device);
     }
     EXPECT_EQ(ReadFile(folder.Path() / "save"), "old");
+}
+
+TEST(BackgroundWork, OneThreadDoesTheJobsInTheirOrderAndStartsAgainAfterItsEnd) {
+    static BackgroundWork work(1);
+    std::vector<int> done;
+    for (int round = 0; round < 2; ++round) { // the threads have ended between the rounds
+        for (int job = 0; job < 100; ++job) work.Give([&done, job] { done.push_back(job); });
+        work.WaitUntilIdle();
+    }
+    ASSERT_EQ(done.size(), 200u);
+    for (std::size_t i = 0; i < done.size(); ++i) EXPECT_EQ(done[i], static_cast<int>(i % 100));
+}
+
+// A child forked in the middle of a job inherits no thread: it must still get its own jobs done.
+TEST(BackgroundWork, AProcessForkedWhileAJobRunsDoesItsOwnJobs) {
+    static BackgroundWork work(2);
+    std::atomic<bool> finished = false;
+    work.Give([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        finished = true;
+    });
+    const pid_t child = fork();
+    if (child == 0) {
+        alarm(10); // a child that hangs fails the test instead of blocking it
+        bool mine = false;
+        work.Give([&] { mine = true; });
+        work.WaitUntilIdle();
+        _exit(mine ? 0 : 1);
+    }
+    EXPECT_TRUE(finished) << "the fork waited for the job";
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 TEST(Math, RotationsFollowTheCompass) {
