@@ -6,6 +6,7 @@
 #include "engine/scene/Time.h"
 #include "game/actors/ActorController.h"
 #include "game/core/messages/MessageService.h"
+#include "game/core/profile/PaidStart.h"
 #include "game/core/ui/DialogStackService.h"
 #include "game/core/ui/UserInterfaceService.h"
 #include "game/flow/GameService.h"
@@ -164,11 +165,12 @@ void GameModeController::DestroyHud() {
 //
 // It has begun as the connecting screen goes behind the clouds, with the cancel on it. Until then the start can still
 // be given up, and a start cancelled behind the covered screen must leave no run to offer; a quit asked for by then
-// is that cancel.
+// is that cancel. The note of the energy paid for the start goes only once the run is on the disk.
 void GameModeController::BeginRun() {
     if (m_gameService->IsQuitting()) return;
     m_runHasBegun = true;
     GetService<MessageService>().BroadcastMessage<Messages::SaveMatchData>();
+    SettlePaidStart();
 }
 
 Routine GameModeController::SaveTheNewZone() {
