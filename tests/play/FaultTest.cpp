@@ -145,6 +145,11 @@ protected:
         }
     }
 
+    static bool ShowsTextWith(const Node& state, std::string_view part) {
+        return std::ranges::any_of(state["texts"].Items(),
+                                   [&](const Node& shown) { return shown.Text().find(part) != std::string::npos; });
+    }
+
     static bool HasText(const Node& state, std::string_view text) {
         return std::ranges::any_of(state["texts"].Items(), [&](const Node& shown) { return shown.Text() == text; });
     }
@@ -291,6 +296,7 @@ TEST_F(FaultTest, KilledInMidRunTheGameOffersTheRunFromTheZoneItWasIn) {
     }
     Launch("Home");
     StepSeconds(2);
+    EXPECT_TRUE(ShowsTextWith(Do("state"), fmt::format("Zone reached: {}\n", zone)));
     for (const char* command : {"tap RestoreButton", "wait 10 LinearDungeon", "step 4"}) Do(command);
     EXPECT_EQ(Do("state")["zone"].Integer(), zone);
 }
@@ -445,6 +451,9 @@ TEST_F(FaultTest, NumbersOutOfRangeComeBackIntoIt) {
 
     Launch("Home");
     StepSeconds(3);
+    // The run will start from the first zone, as the dungeon has no such zone, and the offer says so.
+    EXPECT_TRUE(ShowsTextWith(Do("state"), "Zone reached: 0\n"));
+    EXPECT_FALSE(ShowsTextWith(Do("state"), "99999"));
     const std::regex timer(R"((\d+)m (\d\d))");
     std::smatch wait;
     const std::vector<Node> texts = Do("state")["texts"].Items();
