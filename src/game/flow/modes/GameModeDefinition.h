@@ -32,8 +32,8 @@ public:
     int MinimumPlayers() const override { return m_minimumPlayers; }
     int MaximumPlayers() const override { return m_maximumPlayers; }
     int UnlockLevel() const { return m_unlockLevel; }
-    // Whether the dungeon's scene has a zone of that id. Its zones are numbered on from 0 below the count, which the
-    // definition gives, as the home screen has not loaded the scene.
+    // Whether the dungeon's scene has a zone of that id. The scene numbers its zones below a count that the definition
+    // gives, for the home screen, which has not loaded the scene.
     bool HasZone(int id) const { return id >= 0 && id < m_zoneCount; }
 
 private:
