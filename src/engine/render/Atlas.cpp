@@ -48,6 +48,18 @@ std::optional<Atlas::Region> Atlas::Find(const Key& key) const {
     return found == m_regions.end() ? std::nullopt : std::optional(found->second);
 }
 
+std::optional<Atlas::Region> Atlas::FindNearest(const Key& key) const {
+    const auto above = m_regions.lower_bound(key);
+    const auto below = above == m_regions.begin() ? m_regions.end() : std::prev(above);
+    const auto isOfIt = [&](auto found) { return found != m_regions.end() && found->first.first == key.first; };
+    const auto distance = [&](auto found) {
+        return std::max(found->first.second, key.second) - std::min(found->first.second, key.second);
+    };
+    if (!isOfIt(above) && !isOfIt(below)) return std::nullopt;
+    if (!isOfIt(below) || (isOfIt(above) && distance(above) <= distance(below))) return above->second;
+    return below->second;
+}
+
 std::optional<Atlas::Region> Atlas::Add(const Key& key, const Picture& picture) {
     const glm::ivec2 size{picture.bitmap.width, picture.bitmap.height};
     const auto corner = Reserve(size + 2);

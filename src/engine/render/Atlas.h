@@ -34,6 +34,8 @@ public:
 
     unsigned Texture() const;
     std::optional<Region> Find(const Key& key) const;
+    // The picture of the same thing whose form is nearest in number, as for another size of it.
+    std::optional<Region> FindNearest(const Key& key) const;
     // Nothing when it is full.
     std::optional<Region> Add(const Key& key, const Picture& picture);
     // Forgets every picture, and grows if it still may.
