@@ -60,16 +60,19 @@ std::optional<Atlas::Region> Atlas::FindNearest(const Key& key) const {
     return below->second;
 }
 
-std::optional<Atlas::Region> Atlas::Add(const Key& key, const Picture& picture) {
-    const glm::ivec2 size{picture.bitmap.width, picture.bitmap.height};
-    const auto corner = Reserve(size + 2);
+Atlas::Padded Atlas::Pad(const Picture& picture) {
+    return {{picture.bitmap.width, picture.bitmap.height}, picture.origin, PaddedAndPremultiplied(picture.bitmap)};
+}
+
+std::optional<Atlas::Region> Atlas::Add(const Key& key, const Padded& picture) {
+    const auto corner = Reserve(picture.size + 2);
     if (!corner) return std::nullopt;
 
-    m_texture->Write(*corner, size + 2, PaddedAndPremultiplied(picture.bitmap).data());
+    m_texture->Write(*corner, picture.size + 2, picture.pixels.data());
     const Vec2 topLeft = Vec2(*corner + 1) / static_cast<float>(m_size);
-    const Vec2 bottomRight = Vec2(*corner + 1 + size) / static_cast<float>(m_size);
+    const Vec2 bottomRight = Vec2(*corner + 1 + picture.size) / static_cast<float>(m_size);
     return m_regions[key] = {{{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}},
-                             {picture.origin, picture.origin + Vec2(size)}};
+                             {picture.origin, picture.origin + Vec2(picture.size)}};
 }
 
 std::optional<glm::ivec2> Atlas::Reserve(glm::ivec2 size) {

@@ -22,7 +22,7 @@ BackgroundWork& Rasterizing() {
 struct OverlayPainter::Finished {
     std::atomic<bool> forgotten = false;
     std::mutex mutex;
-    std::vector<std::pair<Atlas::Key, std::optional<Bitmap>>> pictures; // none for one that failed
+    std::vector<std::pair<Atlas::Key, std::optional<Atlas::Padded>>> pictures; // none for one that failed
 };
 
 // At its largest from the start: the interface of every dungeon filled the first size a few seconds in, as the curtain
@@ -54,7 +54,7 @@ Atlas::Region OverlayPainter::Use(const Sprite& sprite, int pixels) {
         region = m_atlas.FindNearest(key);
         if (region) StartMaking(sprite, key, scale);
     }
-    if (!region) region = Add(key, {sprite.Rasterize(scale)});
+    if (!region) region = Add(key, Atlas::Pad({sprite.Rasterize(scale)}));
     UseTexture(m_atlas.Texture());
     return *region;
 }
@@ -74,7 +74,7 @@ void OverlayPainter::Flush() {
     m_vertices.clear();
 }
 
-Atlas::Region OverlayPainter::Add(const Atlas::Key& key, const Atlas::Picture& picture) {
+Atlas::Region OverlayPainter::Add(const Atlas::Key& key, const Atlas::Padded& picture) {
     if (const auto region = m_atlas.Add(key, picture)) return *region;
     Flush(); // what is waiting still needs the old pictures
     m_atlas.StartOver();
@@ -88,30 +88,30 @@ void OverlayPainter::StartMaking(const Sprite& sprite, const Atlas::Key& key, fl
     if (!m_making.insert(key).second) return;
     Rasterizing().Give([finished = m_finished, key, rasterize = sprite.RasterizeLater(scale)] {
         if (finished->forgotten) return;
-        std::optional<Bitmap> bitmap;
+        std::optional<Atlas::Padded> picture;
         try {
-            bitmap = rasterize();
+            picture = Atlas::Pad({rasterize()});
         } catch (const std::exception&) { // made again at once, which reports it
         }
         const std::lock_guard lock(finished->mutex);
-        finished->pictures.emplace_back(key, std::move(bitmap));
+        finished->pictures.emplace_back(key, std::move(picture));
     });
 }
 
 void OverlayPainter::TakeFinished() {
     const std::shared_ptr<Finished> finished = m_finished;
-    std::vector<std::pair<Atlas::Key, std::optional<Bitmap>>> pictures;
+    std::vector<std::pair<Atlas::Key, std::optional<Atlas::Padded>>> pictures;
     {
         const std::lock_guard lock(finished->mutex);
         pictures.swap(finished->pictures);
     }
-    for (auto& [key, bitmap] : pictures) {
+    for (const auto& [key, picture] : pictures) {
         if (m_finished != finished) return; // the atlas started over while it took one
         m_making.erase(key);
-        if (!bitmap) {
+        if (!picture) {
             m_failed.insert(key);
         } else if (!m_atlas.Find(key)) {
-            Add(key, {std::move(*bitmap)});
+            Add(key, *picture);
         }
     }
 }

@@ -29,7 +29,7 @@ public:
     // The triangles that follow show this picture, which `make` supplies if the atlas does not hold it.
     template <class Make> Atlas::Region Use(const Atlas::Key& key, const Make& make) {
         std::optional<Atlas::Region> region = m_atlas.Find(key);
-        if (!region) region = Add(key, make());
+        if (!region) region = Add(key, Atlas::Pad(make()));
         UseTexture(m_atlas.Texture());
         return *region;
     }
@@ -51,7 +51,7 @@ public:
 private:
     struct Finished;
 
-    Atlas::Region Add(const Atlas::Key& key, const Atlas::Picture& picture);
+    Atlas::Region Add(const Atlas::Key& key, const Atlas::Padded& picture);
     void StartMaking(const Sprite& sprite, const Atlas::Key& key, float scale);
     void TakeFinished();
     void ForgetPictures();
