@@ -1,7 +1,10 @@
+#include "engine/base/Collections.h"
 #include "game/flow/camera/CameraBehaviours.h"
 #include "game/flow/camera/CameraController.h"
+#include "game/flow/modes/GameModeDefinition.h"
 #include "game/flow/zones/EnemyZoneController.h"
 #include "game/flow/zones/ZoneBoundingVolumeController.h"
+#include "game/flow/zones/ZoneController.h"
 #include "game/flow/zones/ZoneMarkers.h"
 #include "game/progression/loot/PickupObjectSpawnerController.h"
 #include "support/GameTest.h"
@@ -44,6 +47,23 @@ TEST_F(ContentTest, MarkersAreWhereTheyBelong) {
         for (const auto& camera : root->GetComponentsInChildren<CameraController>(Search::IncludeInactive)) {
             EXPECT_TRUE(camera->GetComponent<CameraPlaneController>()) << camera->Path();
         }
+    }
+}
+
+// The home screen knows a dungeon's zones by the count that its definition gives, and the game by its scene.
+TEST_F(ContentTest, EachDungeonCountsTheZonesOfItsScene) {
+    Launch();
+    for (const std::string& path : Content::List("data/modes")) {
+        const auto& dungeon = Content::Load<GameModeDefinition>(path);
+        const BuiltScene scene = Content::BuildScene(dungeon.DefaultConfiguration().SceneName());
+        std::set<int> ids;
+        for (const auto& zone : scene.root->GetComponentsInChildren<ZoneController>(Search::IncludeInactive))
+            if (zone->ZoneID() >= 0) ids.insert(zone->ZoneID());
+        ASSERT_FALSE(ids.empty()) << path;
+        // The tutorial's first zone has no number.
+        EXPECT_LE(*ids.begin(), 1) << path;
+        EXPECT_EQ(*ids.rbegin() - *ids.begin() + 1, Count(ids)) << path << ": numbered without a gap";
+        EXPECT_TRUE(dungeon.HasZone(*ids.rbegin()) && !dungeon.HasZone(*ids.rbegin() + 1)) << path;
     }
 }
 

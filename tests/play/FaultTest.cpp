@@ -145,6 +145,11 @@ protected:
         }
     }
 
+    static bool ShowsTextWith(const Node& state, std::string_view part) {
+        return std::ranges::any_of(state["texts"].Items(),
+                                   [&](const Node& shown) { return shown.Text().find(part) != std::string::npos; });
+    }
+
     static bool HasText(const Node& state, std::string_view text) {
         return std::ranges::any_of(state["texts"].Items(), [&](const Node& shown) { return shown.Text() == text; });
     }
@@ -291,8 +296,78 @@ TEST_F(FaultTest, KilledInMidRunTheGameOffersTheRunFromTheZoneItWasIn) {
     }
     Launch("Home");
     StepSeconds(2);
+    EXPECT_TRUE(ShowsTextWith(Do("state"), fmt::format("Zone reached: {}\n", zone)));
     for (const char* command : {"tap RestoreButton", "wait 10 LinearDungeon", "step 4"}) Do(command);
     EXPECT_EQ(Do("state")["zone"].Integer(), zone);
+}
+
+// Energy is paid as PLAY is pressed, and the run is saved once the connecting screen, and the cancel on it, have gone
+// behind the clouds. A kill at any moment between and after leaves the run to resume, paid for once, or else the
+// energy where it was.
+TEST_F(FaultTest, AKillAtAnyMomentOfAPaidStartLeavesTheRunToResumeOrTheEnergy) {
+    WriteVeteranProfile(1);
+    driver.reset();
+    const auto before = ProfileFiles();
+    const auto energyOnDisk = [this] {
+        return Node::Parse(ReadFile(ProfileFolder() / "PlayerProfileData.Default.json"), "profile")["m_energy"]
+            .Integer();
+    };
+    ASSERT_EQ(energyOnDisk(), PlayerProfileData::MAX_ENERGY);
+    const int paid = PlayerProfileData::MAX_ENERGY - PlayerProfileData::ENERGY_COST;
+
+    // Frames after the one in which the run began, which the first round finds and kills in; those before it are
+    // negative, down to the frame of the press. Standing still, the player stays in the first zone.
+    std::optional<int> begun;
+    std::map<fs::path, std::string> begunRun;
+    for (const int moment : {0, -1000, -40, -1, 1, 30, 600}) {
+        SCOPED_TRACE(fmt::format("{} frames after the run began", moment));
+        RestoreProfile(before);
+        bool runOnDisk = false;
+        {
+            DriverProcess game = Spawn({"--scene", "Home", "--seed", "7"});
+            ASSERT_TRUE(game.Ask("wait 10 SINGLE PLAYER")["ok"].Bool());
+            game.Ask("step 1");
+            ASSERT_TRUE(game.Ask("tap PlayButton")["ok"].Bool());
+            for (int frame = 0;; ++frame) {
+                const Node state = game.Ask("state");
+                const bool behindTheClouds = state["scene"].Text() == "LinearDungeon" && state["screen"].Text().empty();
+                if (!begun && behindTheClouds) begun = frame;
+                // A busy machine may load the dungeon a frame later than the first round did: what is expected
+                // follows what the game showed as it was killed.
+                if (begun && frame == std::max(0, *begun + moment)) {
+                    if (behindTheClouds) EXPECT_EQ(state["zone"].Integer(), 0);
+                    runOnDisk = behindTheClouds;
+                    break;
+                }
+                ASSERT_LT(frame, 1200) << "the run never began";
+                game.Ask("step 0.0167");
+            }
+        } // killed
+        if (moment == 0) begunRun = ProfileFiles();
+
+        DriverProcess game = Spawn({"--scene", "Home"});
+        game.Ask("step 3");
+        EXPECT_EQ(HasText(game.Ask("state"), "RESUME RUN?"), runOnDisk);
+        EXPECT_EQ(energyOnDisk(), runOnDisk ? paid : PlayerProfileData::MAX_ENERGY);
+        if (!runOnDisk) continue;
+        ASSERT_TRUE(game.Ask("tap RestoreButton")["ok"].Bool());
+        ASSERT_TRUE(game.Ask("wait 10 LinearDungeon")["ok"].Bool());
+        game.Ask("step 4");
+        EXPECT_EQ(game.Ask("state")["zone"].Integer(), 0);
+        game.Ask("quit");
+        EXPECT_EQ(energyOnDisk(), paid);
+    }
+
+    // Killed between the save of the run and the end of the note, in the same frame.
+    RestoreProfile(begunRun);
+    const fs::path profile = ProfileFolder() / "PlayerProfileData.Default.json";
+    WriteFile(profile, std::regex_replace(ReadFile(profile), std::regex(R"("m_startPaidFor": false)"),
+                                          R"("m_startPaidFor": true)"));
+    DriverProcess game = Spawn({"--scene", "Home"});
+    game.Ask("step 3");
+    EXPECT_TRUE(HasText(game.Ask("state"), "RESUME RUN?"));
+    EXPECT_EQ(energyOnDisk(), paid);
+    EXPECT_THAT(ReadFile(profile), testing::HasSubstr(R"("m_startPaidFor": false)"));
 }
 
 // A file that the game cannot read stays as it is, however the game goes on.
@@ -377,6 +452,9 @@ TEST_F(FaultTest, NumbersOutOfRangeComeBackIntoIt) {
 
     Launch("Home");
     StepSeconds(3);
+    // The run will start from the first zone, as the dungeon has no such zone, and the offer says so.
+    EXPECT_TRUE(ShowsTextWith(Do("state"), "Zone reached: 0\n"));
+    EXPECT_FALSE(ShowsTextWith(Do("state"), "99999"));
     const std::regex timer(R"((\d+)m (\d\d))");
     std::smatch wait;
     const std::vector<Node> texts = Do("state")["texts"].Items();

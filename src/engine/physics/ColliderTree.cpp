@@ -96,16 +96,19 @@ void ColliderTree::Balance() {
 template <class Reaches> const ColliderTree::Found& ColliderTree::Find(CastFilter filter, Reaches reaches) {
     Refresh();
     m_found.clear();
+    // Each node is tested as it is found, so that only those reached are kept for a visit.
+    const auto visit = [&](const btDbvtNode* node) {
+        if (node && reaches(node->volume)) m_unvisited.push_back(node);
+    };
     for (std::uint32_t left = filter.layers.bits; left != 0; left &= left - 1) {
-        if (const btDbvtNode* const root = m_layers[std::countr_zero(left)].tree.m_root) m_unvisited.push_back(root);
+        visit(m_layers[std::countr_zero(left)].tree.m_root);
     }
     while (!m_unvisited.empty()) {
         const btDbvtNode& node = *m_unvisited.back();
         m_unvisited.pop_back();
-        if (!reaches(node.volume)) continue;
         if (node.isinternal()) {
-            m_unvisited.push_back(node.childs[0]);
-            m_unvisited.push_back(node.childs[1]);
+            visit(node.childs[0]);
+            visit(node.childs[1]);
             continue;
         }
         Proxy& proxy = *static_cast<Proxy*>(node.data);

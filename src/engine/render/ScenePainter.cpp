@@ -11,6 +11,7 @@ constexpr std::size_t MAX_LAMPS = 6; // of those that light objects; the ground 
 constexpr float SPRITE_PIXELS = 256; // along the longer side
 constexpr float BLOOM_DETAIL = 0.2f;
 constexpr int BLOOM_BLURS = 3;
+constexpr int UNUSED_KINDS_PER_FRAME = 1;
 
 glm::ivec2 Scaled(Vec2 pixels, float share) { return glm::max(glm::round(pixels * share), 1.0f); }
 Vec3 Rgb(Color color) { return color.ToVec4(); }
@@ -108,10 +109,16 @@ ScenePainter::ScenePainter()
     m_cover.Send(std::vector<Vec2>{{0, 0}, {2, 0}, {0, 2}}, std::array<std::uint32_t, 3>{0, 1, 2});
     m_noFinish.Write(FinishBlock(PostProcessProfile(), glm::ivec2(1)));
     m_noFinish.Bind();
+    for (int finish = static_cast<int>(Finish::Ripple); finish >= 0; --finish) {
+        for (int pattern = static_cast<int>(Pattern::Blotches); pattern >= 0; --pattern) {
+            m_unusedKinds.push_back({static_cast<Finish>(finish), static_cast<Pattern>(pattern)});
+        }
+    }
 }
 
 void ScenePainter::Paint(const Camera& camera, Easel& easel, const Multicast<>& afterSolids) {
     m_list.Gather(camera);
+    AddUnusedKinds();
     m_viewProjection = camera.ViewProjection();
     std::ranges::sort(m_list.lamps, {}, [&](const DrawList::Lamp& lamp) {
         return Length(Vec2(camera.WorldToViewport(lamp.position)) - 0.5f);
@@ -147,6 +154,22 @@ void ScenePainter::Paint(const Camera& camera, Easel& easel, const Multicast<>& 
         m_noFinish.Bind(); // for whatever is drawn over it
     } else {
         easel.scene.Finish();
+    }
+}
+
+// The software driver makes a program, and its code for the drawing state, at the first draw with it: a kind of
+// surface met first in the middle of a fight, such as a corpse dissolving or a wall seen through, cost that frame 5 to
+// 8 ms, and all of them at once added 100 to 160 ms to the first frame. So each frame also draws a triangle with no
+// area in one kind that no frame has drawn yet, in the state of its pass, until every kind has been drawn.
+void ScenePainter::AddUnusedKinds() {
+    for (int added = 0; added < UNUSED_KINDS_PER_FRAME && !m_unusedKinds.empty();) {
+        const SurfaceKind kind = m_unusedKinds.back();
+        m_unusedKinds.pop_back();
+        Batch<SurfaceVertex>& batch = m_list.surfaces[kind];
+        if (m_surfaceShaders.contains(kind) || !batch.indices.empty()) continue; // drawn already, or in this frame
+        batch.vertices.emplace_back();
+        batch.indices.insert(batch.indices.end(), 3, 0);
+        ++added;
     }
 }
 

@@ -50,6 +50,7 @@ public:
     void Present(Easel& easel, glm::ivec2 screenSize);
 
 private:
+    void AddUnusedKinds();
     void PaintGroundLight(BlurTarget& target);
     void PaintSurfaces(bool blended, const Easel& easel);
     const gl::Shader& SurfaceShader(SurfaceKind kind);
@@ -64,6 +65,7 @@ private:
     Mat4 m_viewProjection;
     Atlas m_atlas;
     std::map<SurfaceKind, gl::Shader> m_surfaceShaders;
+    std::vector<SurfaceKind> m_unusedKinds; // the last is drawn first
     gl::Shader m_effectShader{"effect"};
     gl::Shader m_groundLightShader{"ground-light"};
     gl::Shader m_blurShader{"post", "#define BLUR"};

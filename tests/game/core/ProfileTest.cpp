@@ -48,7 +48,8 @@ TEST_F(ProfileTest, FilesKeepTheirPathsMembersAndOrder) {
         "m_playerXP m_playerLevel m_playerBodyType m_showGameTimer m_name m_energyDeadline m_cameraPreset "
         "m_skillSelectioMode m_gameMode m_leftHandedMode m_hapticEnabled m_dungeonSeed m_unlockAllItems "
         "m_outerDeadzone "
-        "m_innerDeadzone m_controllerSensitivity m_use3DRadial m_unlockFPS m_showControlDebugInfo ";
+        "m_innerDeadzone m_controllerSensitivity m_use3DRadial m_unlockFPS m_showControlDebugInfo "
+        "m_startPaidFor ";
     Profile();
     EXPECT_FALSE(Store().Exists<PlayerProfileData>());
 

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/badges/NotificationService.h"
 #include "game/core/messages/MessageService.h"
+#include "game/core/profile/MatchProfileData.h"
 #include "game/flow/modes/GameModeDefinition.h"
 #include "game/progression/results/PlayerLevelBarController.h"
 #include "game/ui/frontend/DungeonListAdapter.h"
@@ -76,20 +77,28 @@ TEST_F(HomeScreenTest, AnOfferAddsItsCoinsSavesThemAndTheTopBarCountsUpButNoAdju
     EXPECT_EQ(Profile().m_coins, 0) << "down to nothing is allowed";
 }
 
+// Every frame from the press until the connecting screen, and its cancel, go behind the clouds. A cancelled start keeps
+// its energy paid and leaves no run to resume.
 TEST_F(HomeScreenTest, CancelLeadsHomeAtAnyMomentOfTheStart) {
-    for (int frames = 24; frames < 34; ++frames) {
+    bool begun = false;
+    for (int frames = 0; frames < 600 && !begun; ++frames) {
         AdjustResource(ResourceType::Energy, PlayerProfileData::ENERGY_COST);
+        const int energy = Profile().m_energy;
         Do("tap PlayButton");
         Do("wait 2 CANCEL");
         StepFrames(frames);
         const Ref<ConnectionScreenController> screen = FindComponent<ConnectionScreenController>();
-        if (!screen) break;
+        begun = !screen;
+        if (begun) break;
         screen->CancelConnectionButton();
         StepSeconds(3);
         ASSERT_EQ(CurrentScreen(), "HomeScreen") << frames;
         ASSERT_TRUE(NoDialogs()) << frames;
         ASSERT_FALSE(Network::IsRunning()) << frames;
+        ASSERT_FALSE(GetService<PlayerProfileService>().Exists<MatchProfileData>()) << frames;
+        ASSERT_EQ(Profile().m_energy, energy - PlayerProfileData::ENERGY_COST) << frames;
     }
+    EXPECT_TRUE(begun);
 }
 
 TEST_F(HomeScreenTest, TheLevelBarRacksUpThroughEveryLevelAndSaysSoOnce) {

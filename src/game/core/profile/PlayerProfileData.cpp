@@ -43,7 +43,8 @@ void PlayerProfileData::Describe(TypeBuilder<PlayerProfileData>& type) {
         .Field("m_controllerSensitivity", &PlayerProfileData::m_controllerSensitivity)
         .Field("m_use3DRadial", &PlayerProfileData::m_use3DRadial)
         .Field("m_unlockFPS", &PlayerProfileData::m_unlockFPS)
-        .Field("m_showControlDebugInfo", &PlayerProfileData::m_showControlDebugInfo);
+        .Field("m_showControlDebugInfo", &PlayerProfileData::m_showControlDebugInfo)
+        .Field("m_startPaidFor", &PlayerProfileData::m_startPaidFor);
 }
 
 void PlayerProfileData::Repair() {

@@ -66,6 +66,8 @@ struct PlayerProfileData : IPlayerProfileData {
     bool m_use3DRadial = true;
     bool m_unlockFPS = false;
     bool m_showControlDebugInfo = false;
+    // Energy was paid for a run that has not begun yet (PaidStart.h).
+    bool m_startPaidFor = false;
 };
 
 // What the player had before a run was banked, and what the run is worth. See BankRun.

@@ -3,6 +3,7 @@
 #include "engine/base/Describe.h"
 #include "game/core/badges/NotificationService.h"
 #include "game/core/profile/MatchProfileData.h"
+#include "game/core/profile/PaidStart.h"
 #include "game/core/profile/PlayerProfileData.h"
 #include "game/core/profile/PlayerProfileService.h"
 #include "game/core/ui/DialogStackService.h"
@@ -26,6 +27,7 @@ void HomeController::OnEnable() {
     GetService<GameService>().Initialize();
     GetService<NotificationService>().Initialize();
     GetService<UserInterfaceService>().TransitionOpen();
+    RefundUnbegunStart();
     if (GetService<PlayerProfileService>().Exists<PostMatchPlayerProfileData>()) return ShowResults();
     ShowHome();
     OfferSavedRun();

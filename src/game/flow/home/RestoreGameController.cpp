@@ -28,9 +28,12 @@ void RestoreGameController::Describe(TypeBuilder<RestoreGameController>& type) {
 void RestoreGameController::OnEnable() {
     const auto& run = GetService<PlayerProfileService>().Load<MatchProfileData>();
     m_definition = GetService<GameService>().DefinitionWithKey(run.gameDefinitionKey);
+    // A zone reached that the dungeon does not have, as a damaged or edited file can hold, is reached afresh from the
+    // first zone as the run is resumed (SaveGameModeFeature), and the dialog tells what will happen.
+    const int zoneReached = m_definition->HasZone(run.enemyZoneID) ? run.enemyZoneID : 0;
     m_previousRunText->SetText(fmt::format(
         "{}\nZone reached: {}\nCoins: {}\nAdventureCoins: {}\nXP: {}\nLoot Collected: {}", m_definition->Name(),
-        run.enemyZoneID, run.coins, run.adventureCoins, run.XP, run.playerMatchProfileData.m_lootItems.size()));
+        zoneReached, run.coins, run.adventureCoins, run.XP, run.playerMatchProfileData.m_lootItems.size()));
     m_backgroundHolder->SetLocalScale(Vec3(0));
     tween::Scale(*m_backgroundHolder, Vec3(1), GROW_SECONDS);
 }

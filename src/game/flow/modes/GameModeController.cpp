@@ -6,6 +6,7 @@
 #include "engine/scene/Time.h"
 #include "game/actors/ActorController.h"
 #include "game/core/messages/MessageService.h"
+#include "game/core/profile/PaidStart.h"
 #include "game/core/ui/DialogStackService.h"
 #include "game/core/ui/UserInterfaceService.h"
 #include "game/flow/GameService.h"
@@ -96,10 +97,8 @@ void GameModeController::Attached() {
     m_match->MatchEnded.Add(this, &GameModeController::OnMatchEnded);
     m_rewards.emplace(*m_player, m_enemyLootDropData, m_ftueLootItemDropKey);
     m_shopGameModeFeature->AttachGameMode(*m_match, *this, configuration, spawnZone);
-    // Where the run starts it holds nothing yet, and a start that is cancelled while the screen is covered leaves no
-    // run to offer.
-    m_zoneService->ActiveZoneChanged.Add(this, [this](ZoneController& zone) {
-        if (&zone != m_zoneService->SpawnZone().Get()) StartRoutine(SaveTheNewZone());
+    m_zoneService->ActiveZoneChanged.Add(this, [this] {
+        if (m_runHasBegun) StartRoutine(SaveTheNewZone());
     });
     RevealGame();
 }
@@ -138,6 +137,7 @@ void GameModeController::RevealGame() {
     m_uiService->TransitionClose([self = Ref(this)] {
         if (!self || self->m_terminated || self->m_match->HasEnded()) return;
         self->m_match->ChangeScreen(nullptr);
+        self->BeginRun();
         self->m_uiService->TransitionOpen([] { GetService<GameService>().StartGameTransitionFinished(); });
     });
 }
@@ -158,9 +158,21 @@ void GameModeController::DestroyHud() {
     if (m_hud) m_gameService->DestroyGameObject(std::exchange(m_hud, {})->HudObject());
 }
 
-// Saved at the deaths alone, a run that the game is closed or killed in loses every room since, and the energy paid
-// for it. So the run is saved as each zone becomes active, once all that answers the change has, and a game that
-// stops in the middle of a run offers it again from the zone it was in.
+// Saved at the deaths alone, a run that the game is killed in loses every room since, or the whole run and the energy
+// paid for it while the player is still in the first room. So the run is saved as soon as it has begun, and again as
+// each zone becomes active, once all that answers the change has: a game that stops in the middle of a run offers it
+// again from the zone it was in.
+//
+// It has begun as the connecting screen goes behind the clouds, with the cancel on it. Until then the start can still
+// be given up, and a start cancelled behind the covered screen must leave no run to offer; a quit asked for by then
+// is that cancel. The note of the energy paid for the start goes only once the run is on the disk.
+void GameModeController::BeginRun() {
+    if (m_gameService->IsQuitting()) return;
+    m_runHasBegun = true;
+    GetService<MessageService>().BroadcastMessage<Messages::SaveMatchData>();
+    SettlePaidStart();
+}
+
 Routine GameModeController::SaveTheNewZone() {
     co_await EndOfFrame();
     if (!m_terminated && !m_match->HasEnded()) GetService<MessageService>().BroadcastMessage<Messages::SaveMatchData>();

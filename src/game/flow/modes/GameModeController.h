@@ -50,6 +50,7 @@ private:
     void SetUpZones();
     void CreatePlayerActor(ZoneController& spawnZone);
     void RevealGame();
+    void BeginRun();
 
     Routine SaveTheNewZone();
     void OnMatchEnded(IMatch& match, int winningTeam);
@@ -87,6 +88,7 @@ private:
     std::optional<LineUp> m_lineUp;
     std::optional<RunRewards> m_rewards;
     ZoneGameModeFeature m_zoneFeature;
+    bool m_runHasBegun = false; // the start can no longer be cancelled, and the run is saved
     bool m_terminated = false;
 };
 

@@ -13,7 +13,8 @@ void GameModeDefinition::Describe(TypeBuilder<GameModeDefinition>& type) {
         .Field("m_description", &GameModeDefinition::m_description)
         .Field("m_minimumPlayers", &GameModeDefinition::m_minimumPlayers)
         .Field("m_maximumPlayers", &GameModeDefinition::m_maximumPlayers)
-        .Field("m_unlockLevel", &GameModeDefinition::m_unlockLevel);
+        .Field("m_unlockLevel", &GameModeDefinition::m_unlockLevel)
+        .Field("m_zoneCount", &GameModeDefinition::m_zoneCount);
 }
 
 DefaultGameConfiguration::DefaultGameConfiguration() : GameConfiguration("DefaultGameMode") {

@@ -32,6 +32,9 @@ public:
     int MinimumPlayers() const override { return m_minimumPlayers; }
     int MaximumPlayers() const override { return m_maximumPlayers; }
     int UnlockLevel() const { return m_unlockLevel; }
+    // Whether the dungeon's scene has a zone of that id. The scene numbers its zones below a count that the definition
+    // gives, for the home screen, which has not loaded the scene.
+    bool HasZone(int id) const { return id >= 0 && id < m_zoneCount; }
 
 private:
     Ref<Sprite> m_sprite;
@@ -40,6 +43,7 @@ private:
     int m_minimumPlayers = 1;
     int m_maximumPlayers = 1;
     int m_unlockLevel = 0;
+    int m_zoneCount = 0;
 };
 
 // The sprawling dungeon.

@@ -71,6 +71,8 @@ void PlayGameButtonController::OnTransitionMessage(const Messages::UITransitionM
 }
 
 void PlayGameButtonController::Pay(GameModeDefinition& dungeon) {
+    // Written with the energy, so that a game stopped before the run begins pays it back (PaidStart.h).
+    Profile().m_startPaidFor = true;
     AdjustResource(ResourceType::Energy, -PlayerProfileData::ENERGY_COST);
     m_paidFor = dungeon;
     // Another tab would take this button away, and the paid run with it.

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "game/core/messages/MessageService.h"
+#include "game/core/profile/PaidStart.h"
 #include "game/core/ui/DialogStackService.h"
 #include "game/flow/GameService.h"
 #include "game/flow/modes/GameModeDefinition.h"
@@ -60,6 +61,8 @@ void ConnectionScreenController::Connect(const GameConfiguration& configuration,
 void ConnectionScreenController::CancelConnectionButton() {
     StopTurning();
     m_cancelButton->SetActive(false);
+    // The player gave up the start, and with it the energy paid for it.
+    SettlePaidStart();
     if (m_started && Network::IsRunning()) return GetService<GameService>().QuitGame();
     // There is no game yet whose end would lead home.
     Network::Shutdown();
