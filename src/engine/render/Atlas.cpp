@@ -48,16 +48,31 @@ std::optional<Atlas::Region> Atlas::Find(const Key& key) const {
     return found == m_regions.end() ? std::nullopt : std::optional(found->second);
 }
 
-std::optional<Atlas::Region> Atlas::Add(const Key& key, const Picture& picture) {
-    const glm::ivec2 size{picture.bitmap.width, picture.bitmap.height};
-    const auto corner = Reserve(size + 2);
+std::optional<Atlas::Region> Atlas::FindNearest(const Key& key) const {
+    const auto above = m_regions.lower_bound(key);
+    const auto below = above == m_regions.begin() ? m_regions.end() : std::prev(above);
+    const auto isOfIt = [&](auto found) { return found != m_regions.end() && found->first.first == key.first; };
+    const auto distance = [&](auto found) {
+        return std::max(found->first.second, key.second) - std::min(found->first.second, key.second);
+    };
+    if (!isOfIt(above) && !isOfIt(below)) return std::nullopt;
+    if (!isOfIt(below) || (isOfIt(above) && distance(above) <= distance(below))) return above->second;
+    return below->second;
+}
+
+Atlas::Padded Atlas::Pad(const Picture& picture) {
+    return {{picture.bitmap.width, picture.bitmap.height}, picture.origin, PaddedAndPremultiplied(picture.bitmap)};
+}
+
+std::optional<Atlas::Region> Atlas::Add(const Key& key, const Padded& picture) {
+    const auto corner = Reserve(picture.size + 2);
     if (!corner) return std::nullopt;
 
-    m_texture->Write(*corner, size + 2, PaddedAndPremultiplied(picture.bitmap).data());
+    m_texture->Write(*corner, picture.size + 2, picture.pixels.data());
     const Vec2 topLeft = Vec2(*corner + 1) / static_cast<float>(m_size);
-    const Vec2 bottomRight = Vec2(*corner + 1 + size) / static_cast<float>(m_size);
+    const Vec2 bottomRight = Vec2(*corner + 1 + picture.size) / static_cast<float>(m_size);
     return m_regions[key] = {{{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}},
-                             {picture.origin, picture.origin + Vec2(size)}};
+                             {picture.origin, picture.origin + Vec2(picture.size)}};
 }
 
 std::optional<glm::ivec2> Atlas::Reserve(glm::ivec2 size) {

@@ -21,6 +21,13 @@ public:
         Bitmap bitmap;
         Vec2 origin; // of its bottom left corner, in pixels
     };
+    // A picture as the texture takes it, with premultiplied alpha and a border. Making it is most of the work of adding
+    // a picture, and can be done on any thread.
+    struct Padded {
+        glm::ivec2 size; // without the border
+        Vec2 origin;
+        std::vector<std::uint8_t> pixels;
+    };
     struct Region {
         Rect uv; // min belongs to the bottom left
         Rect box;
@@ -34,8 +41,12 @@ public:
 
     unsigned Texture() const;
     std::optional<Region> Find(const Key& key) const;
+    // The picture of the same thing whose form is nearest in number, as for another size of it.
+    std::optional<Region> FindNearest(const Key& key) const;
+    static Padded Pad(const Picture& picture);
     // Nothing when it is full.
-    std::optional<Region> Add(const Key& key, const Picture& picture);
+    std::optional<Region> Add(const Key& key, const Picture& picture) { return Add(key, Pad(picture)); }
+    std::optional<Region> Add(const Key& key, const Padded& picture);
     // Forgets every picture, and grows if it still may.
     void StartOver();
     // Forgets every picture, at the same size.

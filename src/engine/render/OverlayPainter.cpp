@@ -1,17 +1,35 @@
 #include "engine/render/OverlayPainter.h"
 
+#include "engine/base/Background.h"
 #include "engine/content/Scenes.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Renderer.h"
 
+#include <atomic>
 #include <numeric>
 
 namespace vx {
+namespace {
+
+// One thread, so that the others stay with the game and its drawing: the new sizes of a frame take a few milliseconds.
+BackgroundWork& Rasterizing() {
+    static BackgroundWork work(1);
+    return work;
+}
+
+} // namespace
+
+struct OverlayPainter::Finished {
+    std::atomic<bool> forgotten = false;
+    std::mutex mutex;
+    std::vector<std::pair<Atlas::Key, std::optional<Atlas::Padded>>> pictures; // none for one that failed
+};
 
 // At its largest from the start: the interface of every dungeon filled the first size a few seconds in, as the curtain
 // and the intro banner are large, and growing then drew every picture anew in one frame of 100 ms.
 OverlayPainter::OverlayPainter()
     : m_atlas(Atlas::LARGEST_SIZE),
+      m_finished(std::make_shared<Finished>()),
       m_shader(std::make_unique<gl::Shader>("overlay")),
       m_stream(new gl::Stream(sizeof(Vertex), {{4, GL_FLOAT, offsetof(Vertex, position)},
                                                {2, GL_FLOAT, offsetof(Vertex, uv)},
@@ -19,10 +37,27 @@ OverlayPainter::OverlayPainter()
     // The pictures of the scene before are mostly not shown again, and would fill the atlas over a long game. A picture
     // is known by the address of what it was made from, and a scene's own assets go with it, so that a new one could
     // take an old address and show the old picture.
-    Scenes::Loaded().Add(this, [this](const std::string&) { m_atlas.Forget(); });
+    Scenes::Loaded().Add(this, [this](const std::string&) {
+        m_atlas.Forget();
+        ForgetPictures();
+    });
 }
 
-OverlayPainter::~OverlayPainter() = default;
+OverlayPainter::~OverlayPainter() { m_finished->forgotten = true; }
+
+Atlas::Region OverlayPainter::Use(const Sprite& sprite, int pixels) {
+    if (!m_making.empty()) TakeFinished();
+    const Atlas::Key key{&sprite, pixels};
+    const float scale = static_cast<float>(pixels) / std::max(sprite.Size().x, sprite.Size().y);
+    std::optional<Atlas::Region> region = m_atlas.Find(key);
+    if (!region && !m_makingAtOnce && !m_failed.contains(key)) {
+        region = m_atlas.FindNearest(key);
+        if (region) StartMaking(sprite, key, scale);
+    }
+    if (!region) region = Add(key, Atlas::Pad({sprite.Rasterize(scale)}));
+    UseTexture(m_atlas.Texture());
+    return *region;
+}
 
 void OverlayPainter::Use(const RenderTexture& texture) { UseTexture(Renderer::Find()->TextureOf(texture)); }
 
@@ -39,11 +74,53 @@ void OverlayPainter::Flush() {
     m_vertices.clear();
 }
 
-Atlas::Region OverlayPainter::Add(const Atlas::Key& key, const Atlas::Picture& picture) {
+Atlas::Region OverlayPainter::Add(const Atlas::Key& key, const Atlas::Padded& picture) {
     if (const auto region = m_atlas.Add(key, picture)) return *region;
     Flush(); // what is waiting still needs the old pictures
     m_atlas.StartOver();
+    ForgetPictures();
     return m_atlas.Add(key, picture).value();
+}
+
+void OverlayPainter::WaitForPictures() { Rasterizing().WaitUntilIdle(); }
+
+void OverlayPainter::StartMaking(const Sprite& sprite, const Atlas::Key& key, float scale) {
+    if (!m_making.insert(key).second) return;
+    Rasterizing().Give([finished = m_finished, key, rasterize = sprite.RasterizeLater(scale)] {
+        if (finished->forgotten) return;
+        std::optional<Atlas::Padded> picture;
+        try {
+            picture = Atlas::Pad({rasterize()});
+        } catch (const std::exception&) { // made again at once, which reports it
+        }
+        const std::lock_guard lock(finished->mutex);
+        finished->pictures.emplace_back(key, std::move(picture));
+    });
+}
+
+void OverlayPainter::TakeFinished() {
+    const std::shared_ptr<Finished> finished = m_finished;
+    std::vector<std::pair<Atlas::Key, std::optional<Atlas::Padded>>> pictures;
+    {
+        const std::lock_guard lock(finished->mutex);
+        pictures.swap(finished->pictures);
+    }
+    for (const auto& [key, picture] : pictures) {
+        if (m_finished != finished) return; // the atlas started over while it took one
+        m_making.erase(key);
+        if (!picture) {
+            m_failed.insert(key);
+        } else if (!m_atlas.Find(key)) {
+            Add(key, *picture);
+        }
+    }
+}
+
+void OverlayPainter::ForgetPictures() {
+    m_finished->forgotten = true;
+    m_finished = std::make_shared<Finished>();
+    m_making.clear();
+    m_failed.clear();
 }
 
 void OverlayPainter::UseTexture(unsigned texture) {

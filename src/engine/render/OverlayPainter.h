@@ -3,6 +3,8 @@
 #include "engine/render/Atlas.h"
 #include "engine/scene/World.h"
 
+#include <set>
+
 namespace vx {
 
 class RenderTexture;
@@ -27,21 +29,41 @@ public:
     // The triangles that follow show this picture, which `make` supplies if the atlas does not hold it.
     template <class Make> Atlas::Region Use(const Atlas::Key& key, const Make& make) {
         std::optional<Atlas::Region> region = m_atlas.Find(key);
-        if (!region) region = Add(key, make());
+        if (!region) region = Add(key, Atlas::Pad(make()));
         UseTexture(m_atlas.Texture());
         return *region;
     }
+    // The same for a sprite, `pixels` across on its longer side. A size that the atlas does not hold yet is rasterised
+    // beside the game, while the nearest size that it holds stands in, a little soft or coarse, for a frame or a few;
+    // a sprite that it holds at no size is rasterised at once, so that a new screen looks right from the start.
+    Atlas::Region Use(const Sprite& sprite, int pixels);
     void Use(const RenderTexture& texture);
     void AddTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {
         m_vertices.insert(m_vertices.end(), {a, b, c});
     }
     void Flush();
 
+    // While on, every picture is made at once, for a frame that must show each at its own size, as a screenshot.
+    void SetMakingAtOnce(bool atOnce) { m_makingAtOnce = atOnce; }
+    // Returns once the pictures that are being made are done; the next frame shows them.
+    static void WaitForPictures();
+
 private:
-    Atlas::Region Add(const Atlas::Key& key, const Atlas::Picture& picture);
+    struct Finished;
+
+    Atlas::Region Add(const Atlas::Key& key, const Atlas::Padded& picture);
+    void StartMaking(const Sprite& sprite, const Atlas::Key& key, float scale);
+    void TakeFinished();
+    void ForgetPictures();
     void UseTexture(unsigned texture);
 
     Atlas m_atlas;
+    // Shared with the jobs that make pictures, each of which holds the one of its atlas: the atlas gets a new one
+    // whenever it forgets its pictures, so that a picture made from what has gone is never added.
+    std::shared_ptr<Finished> m_finished;
+    std::set<Atlas::Key> m_making;
+    std::set<Atlas::Key> m_failed; // made at once from then on, so that the failure is reported where it is drawn
+    bool m_makingAtOnce = false;
     std::unique_ptr<gl::Shader> m_shader;
     std::unique_ptr<gl::Stream> m_stream;
     unsigned m_texture = 0;

@@ -48,7 +48,10 @@ void Renderer::DrawFrame() {
 }
 
 const Picture& Renderer::Capture() {
+    OverlayPainter& overlay = World::Get<OverlayPainter>();
+    overlay.SetMakingAtOnce(true); // a screenshot shows no picture that stands in for another size
     DrawFrame();
+    overlay.SetMakingAtOnce(false);
     return ReadPixels(0, ScreenSize());
 }
 

@@ -34,8 +34,8 @@ public:
     void SetDrawingEveryFrame(bool drawing) { m_drawingEveryFrame = drawing; }
     void DrawFrame();
 
-    // The screen as it would look now, with the overlay. The picture is kept until the next capture, so that a capture
-    // every frame reads into the same memory.
+    // The screen as it would look now, with the overlay and every picture in it at its own size. The picture is kept
+    // until the next capture, so that a capture every frame reads into the same memory.
     const Picture& Capture();
     // What one camera sees now, without the overlay. A render texture is read at the resolution of the quality level.
     const Picture& Capture(const Camera& camera);

@@ -24,6 +24,23 @@ std::vector<float> RootNumbers(std::string_view svg, std::string_view attribute)
     return {std::istream_iterator<float>(values), std::istream_iterator<float>()};
 }
 
+// Safe on any thread: the SVG loader keeps no state between calls, and SDL keeps its error text per thread.
+Bitmap RasterizeSvg(const std::string& path, std::string_view svg, Vec2 size, float scale) {
+    const glm::ivec2 wanted = glm::max(glm::round(size * scale), Vec2(1));
+    SDL_RWops* const source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    const Surface surface(IMG_LoadSizedSVG_RW(source, wanted.x, wanted.y), SDL_FreeSurface);
+    SDL_RWclose(source);
+    if (!surface) Fail("{}: {}", path, IMG_GetError());
+
+    // The loader rounds its size up, which can add an empty row or column.
+    Bitmap bitmap{std::min(surface->w, wanted.x), std::min(surface->h, wanted.y)};
+    for (int y = 0; y < bitmap.height; ++y) {
+        const auto* const row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+        bitmap.pixels.insert(bitmap.pixels.end(), row, row + bitmap.width * 4);
+    }
+    return bitmap;
+}
+
 } // namespace
 
 void Sprite::ReadText(const std::string& text) {
@@ -39,20 +56,10 @@ void Sprite::ReadText(const std::string& text) {
     m_border = {side(0), side(1), side(2), side(3)};
 }
 
-Bitmap Sprite::Rasterize(float scale) const {
-    const glm::ivec2 wanted = glm::max(glm::round(m_size * scale), Vec2(1));
-    SDL_RWops* const source = SDL_RWFromConstMem(m_svg.data(), static_cast<int>(m_svg.size()));
-    const Surface surface(IMG_LoadSizedSVG_RW(source, wanted.x, wanted.y), SDL_FreeSurface);
-    SDL_RWclose(source);
-    if (!surface) Fail("{}: {}", Path(), IMG_GetError());
+Bitmap Sprite::Rasterize(float scale) const { return RasterizeSvg(Path(), m_svg, m_size, scale); }
 
-    // The loader rounds its size up, which can add an empty row or column.
-    Bitmap bitmap{std::min(surface->w, wanted.x), std::min(surface->h, wanted.y)};
-    for (int y = 0; y < bitmap.height; ++y) {
-        const auto* const row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
-        bitmap.pixels.insert(bitmap.pixels.end(), row, row + bitmap.width * 4);
-    }
-    return bitmap;
+std::function<Bitmap()> Sprite::RasterizeLater(float scale) const {
+    return [path = Path(), svg = m_svg, size = m_size, scale] { return RasterizeSvg(path, svg, size, scale); };
 }
 
 } // namespace vx

@@ -4,6 +4,7 @@
 #include "engine/content/Asset.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace vx {
 
@@ -34,6 +35,8 @@ public:
     bool IsSliced() const { return m_border.Total() != Vec2(0); }
     // `scale` is in pixels per unit of the file.
     Bitmap Rasterize(float scale) const;
+    // The same, holding copies of all that it reads, for another thread while the sprite may be unloaded.
+    std::function<Bitmap()> RasterizeLater(float scale) const;
 
 private:
     void ReadText(const std::string& text) override;

@@ -78,9 +78,7 @@ void Brush::Fill(const Rect& area) {
 Rect Brush::UvOf(const Sprite& sprite, float unitsPerSpriteUnit) {
     const float longest = std::max(sprite.Size().x, sprite.Size().y);
     const float scale = StepUp(unitsPerSpriteUnit, SPRITE_SIZES_PER_DOUBLING) * m_pixelsPerUnit;
-    const int pixels = std::clamp(RoundToInt(longest * scale), 1, Atlas::MAX_PICTURE_SIZE);
-    const auto rasterize = [&] { return Atlas::Picture{sprite.Rasterize(static_cast<float>(pixels) / longest)}; };
-    return m_painter.Use({&sprite, pixels}, rasterize).uv;
+    return m_painter.Use(sprite, std::clamp(RoundToInt(longest * scale), 1, Atlas::MAX_PICTURE_SIZE)).uv;
 }
 
 void Brush::DrawSprite(const Sprite& sprite, const Rect& area) {

@@ -1,5 +1,8 @@
 #include "UiTest.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Gl.h"
+#include "engine/render/OverlayPainter.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Text.h"
 
@@ -31,6 +34,16 @@ protected:
         return picture.At(pixel.x, pixel.y);
     }
     bool IsLit(Vec2 point) const { return At(point).r > 0.5f; }
+
+    // Draws a frame as the game does, where a capture would make every picture at its own size first.
+    void DrawFrame() {
+        Renderer::Find()->DrawFrame();
+        picture.width = Device::Current().screenSize.x;
+        picture.height = Device::Current().screenSize.y;
+        picture.rgba.resize(picture.width * picture.height * 4);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
+    }
 
     Picture picture;
 };
@@ -69,6 +82,35 @@ TEST_F(Painting, SlicedSpritesKeepTheirBorders) {
     EXPECT_FALSE(IsLit({-370, 0}));
     EXPECT_TRUE(IsLit({0, 390}));
     EXPECT_FALSE(IsLit({0, -390}));
+}
+
+// A sprite whose left half is white: drawn magnified from a smaller picture, its edge is soft over a few pixels.
+TEST_F(Painting, ASpriteAtANewSizeStandsInWithItsNearestPictureUntilTheNewOneIsMadeBesideTheGame) {
+    AddFile("art/half.svg", R"(<svg viewBox="0 0 100 100"><rect width="50" height="100" fill="#fff"/></svg>)");
+    const auto greysAcrossTheEdge = [&] {
+        int greys = 0;
+        for (float x = -40; x <= 40; x += 1 / Canvas::PixelsPerUnit())
+            greys += At({x, 0}).r > 0.1f && At({x, 0}).r < 0.9f;
+        return greys;
+    };
+    Show(R"({"name": "Half", "UiRect": {"size": 200}, "Image": {"sprite": "@art/half"}})");
+    EXPECT_EQ(greysAcrossTheEdge(), 0) << "the first picture of a sprite is made at once";
+
+    Get<UiRect>("Half").SetSize({800, 800});
+    StepFrames();
+    DrawFrame();
+    EXPECT_GE(greysAcrossTheEdge(), 2) << "the picture four times smaller stands in";
+    EXPECT_TRUE(IsLit({-390, 0}));
+    EXPECT_FALSE(IsLit({10, 0}));
+
+    OverlayPainter::WaitForPictures();
+    DrawFrame();
+    EXPECT_EQ(greysAcrossTheEdge(), 0) << "the next frame shows the new picture";
+
+    Get<UiRect>("Half").SetSize({400, 400});
+    StepFrames();
+    picture = Renderer::Find()->Capture();
+    EXPECT_EQ(greysAcrossTheEdge(), 0) << "a screenshot makes a new size at once";
 }
 
 TEST_F(Painting, WorldCanvasesAndRenderTexturesShowThroughTheirCameras) {
