@@ -92,6 +92,8 @@ public:
 
     // Starts afresh and lets every renderable on the camera's layers add itself.
     void Gather(const Camera& camera);
+    // Starts afresh with nothing in it.
+    void Begin(const Camera& camera);
 
     // For renderables
     Vec3 Eye() const { return m_eye; }
@@ -127,7 +129,6 @@ private:
     };
     struct Placement;
 
-    void Begin(const Camera& camera);
     void AddPiece(const Piece& piece, const Coat& coat, const Bounds& bounds, const ModelInstance& instance,
                   const Placement& placement);
     void AddShadow(const Mesh& silhouette, const Bounds& bounds, float strength, const Placement& placement);

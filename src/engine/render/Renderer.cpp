@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/content/Scenes.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/render/OverlayPainter.h"
@@ -27,6 +28,13 @@ Renderer::Renderer() : m_painter(std::make_unique<ScenePainter>()) {
     World::Get<OverlayPainter>(); // its atlas is large, and making it is no work for a frame
     World::On(Phase::Draw).Add(this, [this] {
         if (m_drawingEveryFrame) DrawFrame();
+    });
+    // A scene loads behind a covered screen, where the time that preparing takes is not seen.
+    Scenes::Loaded().Add(this, [this](const std::string&) {
+        const Ref<Camera> camera = Camera::Main();
+        if (!camera) return;
+        Easel& easel = EaselFor(*camera);
+        if (!easel.prepared) m_painter->Prepare(*camera, easel, ScreenSize());
     });
 }
 
@@ -76,13 +84,18 @@ unsigned Renderer::TextureOf(const RenderTexture& texture) {
     return easel == m_easels.end() ? 0 : easel->second->scene.Picture().Id();
 }
 
-Easel& Renderer::Paint(const Camera& camera) {
+Easel& Renderer::EaselFor(const Camera& camera) {
     std::unique_ptr<Easel>& easel = m_easels[camera.target];
     if (!easel || !easel->Suits(camera.PixelSize())) {
         easel = std::make_unique<Easel>(camera.PixelSize(), camera.target == nullptr);
     }
-    m_painter->Paint(camera, *easel, &camera == Camera::Main() ? DrawInScene : Multicast<>());
     return *easel;
+}
+
+Easel& Renderer::Paint(const Camera& camera) {
+    Easel& easel = EaselFor(camera);
+    m_painter->Paint(camera, easel, &camera == Camera::Main() ? DrawInScene : Multicast<>());
+    return easel;
 }
 
 } // namespace vx

@@ -51,6 +51,7 @@ public:
     Multicast<> DrawInScene;
 
 private:
+    Easel& EaselFor(const Camera& camera);
     Easel& Paint(const Camera& camera);
     const Picture& ReadPixels(unsigned framebuffer, glm::ivec2 size);
 

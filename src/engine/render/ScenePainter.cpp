@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/PostProcess.h"
 #include "engine/render/Quality.h"
+#include "engine/render/Renderer.h"
 
 namespace vx {
 namespace {
@@ -11,7 +12,6 @@ constexpr std::size_t MAX_LAMPS = 6; // of those that light objects; the ground 
 constexpr float SPRITE_PIXELS = 256; // along the longer side
 constexpr float BLOOM_DETAIL = 0.2f;
 constexpr int BLOOM_BLURS = 3;
-constexpr int UNUSED_KINDS_PER_FRAME = 1;
 
 glm::ivec2 Scaled(Vec2 pixels, float share) { return glm::max(glm::round(pixels * share), 1.0f); }
 Vec3 Rgb(Color color) { return color.ToVec4(); }
@@ -109,25 +109,23 @@ ScenePainter::ScenePainter()
     m_cover.Send(std::vector<Vec2>{{0, 0}, {2, 0}, {0, 2}}, std::array<std::uint32_t, 3>{0, 1, 2});
     m_noFinish.Write(FinishBlock(PostProcessProfile(), glm::ivec2(1)));
     m_noFinish.Bind();
-    for (int finish = static_cast<int>(Finish::Ripple); finish >= 0; --finish) {
-        for (int pattern = static_cast<int>(Pattern::Blotches); pattern >= 0; --pattern) {
-            m_unusedKinds.push_back({static_cast<Finish>(finish), static_cast<Pattern>(pattern)});
-        }
-    }
 }
 
 void ScenePainter::Paint(const Camera& camera, Easel& easel, const Multicast<>& afterSolids) {
     m_list.Gather(camera);
-    AddUnusedKinds();
     m_viewProjection = camera.ViewProjection();
     std::ranges::sort(m_list.lamps, {}, [&](const DrawList::Lamp& lamp) {
         return Length(Vec2(camera.WorldToViewport(lamp.position)) - 0.5f);
     });
+    PaintGathered(easel, camera.background, afterSolids, CurrentProfile());
+}
+
+void ScenePainter::PaintGathered(Easel& easel, Color background, const Multicast<>& afterSolids,
+                                 const PostProcessProfile& profile) {
     PaintGroundLight(easel.groundLight);
 
     // Where the picture resolves straight into the window, it is post-processed on the way, which spares a pass over
     // the whole screen. Bloom needs a pass of its own.
-    const PostProcessProfile& profile = CurrentProfile();
     easel.finished = easel.intoWindow.has_value() && !Blooms(profile);
     if (easel.finished) {
         m_finish.Write(FinishBlock(profile, easel.scene.Size()));
@@ -135,8 +133,8 @@ void ScenePainter::Paint(const Camera& camera, Easel& easel, const Multicast<>& 
     }
 
     easel.scene.Begin();
-    const Vec4 background = Premultiplied(camera.background);
-    Clear(easel.finished ? Vec4(Vec3(Grading(profile) * background), background.a) : background);
+    const Vec4 premultiplied = Premultiplied(background);
+    Clear(easel.finished ? Vec4(Vec3(Grading(profile) * premultiplied), premultiplied.a) : premultiplied);
     glEnable(GL_DEPTH_TEST);
     PaintSurfaces(false, easel);
 
@@ -159,18 +157,37 @@ void ScenePainter::Paint(const Camera& camera, Easel& easel, const Multicast<>& 
 
 // The software driver makes a program, and its code for the drawing state, at the first draw with it: a kind of
 // surface met first in the middle of a fight, such as a corpse dissolving or a wall seen through, cost that frame 5 to
-// 8 ms, and all of them at once added 100 to 160 ms to the first frame. So each frame also draws a triangle with no
-// area in one kind that no frame has drawn yet, in the state of its pass, until every kind has been drawn.
-void ScenePainter::AddUnusedKinds() {
-    for (int added = 0; added < UNUSED_KINDS_PER_FRAME && !m_unusedKinds.empty();) {
-        const SurfaceKind kind = m_unusedKinds.back();
-        m_unusedKinds.pop_back();
-        Batch<SurfaceVertex>& batch = m_list.surfaces[kind];
-        if (m_surfaceShaders.contains(kind) || !batch.indices.empty()) continue; // drawn already, or in this frame
-        batch.vertices.emplace_back();
-        batch.indices.insert(batch.indices.end(), 3, 0);
-        ++added;
+// 8 ms, and one kind drawn in each of the first frames made some of them twice as long. So every kind is drawn once
+// while a scene loads behind the covered screen, as a triangle with no area in the state of its pass, and then the
+// passes of bloom, with the scissor shutting every pixel out.
+void ScenePainter::Prepare(const Camera& camera, Easel& easel, glm::ivec2 screenSize) {
+    const FrameStatistics counted = World::Get<FrameStatistics>();
+    m_list.Begin(camera);
+    const auto noArea = [](auto& batch) {
+        batch.vertices.resize(1);
+        batch.indices = {0, 0, 0};
+    };
+    for (int finish = 0; finish <= static_cast<int>(Finish::Ripple); ++finish) {
+        for (int pattern = 0; pattern <= static_cast<int>(Pattern::Blotches); ++pattern) {
+            noArea(m_list.surfaces[{static_cast<Finish>(finish), static_cast<Pattern>(pattern)}]);
+        }
     }
+    noArea(m_list.effects);
+    noArea(m_list.ground);
+
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 0, 0);
+    PostProcessProfile blooming;
+    blooming.bloom = 1;
+    for (const PostProcessProfile* profile : std::array<const PostProcessProfile*, 2>{&CurrentProfile(), &blooming}) {
+        PaintGathered(easel, Color(), {}, *profile);
+        easel.finished = false; // to take the passes that the window's picture takes otherwise
+        Present(easel, screenSize, *profile);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    m_list.Begin(camera);
+    easel.prepared = true;
+    World::Get<FrameStatistics>() = counted;
 }
 
 void ScenePainter::PaintGroundLight(BlurTarget& target) {
@@ -256,13 +273,14 @@ void ScenePainter::Blur(BlurTarget& target, int passes) {
     }
 }
 
-void ScenePainter::Present(Easel& easel, glm::ivec2 screenSize) {
+void ScenePainter::Present(Easel& easel, glm::ivec2 screenSize) { Present(easel, screenSize, CurrentProfile()); }
+
+void ScenePainter::Present(Easel& easel, glm::ivec2 screenSize, const PostProcessProfile& profile) {
     if (easel.finished) {
         easel.scene.FinishInWindow();
         glViewport(0, 0, screenSize.x, screenSize.y);
         return;
     }
-    const PostProcessProfile& profile = CurrentProfile();
     const bool blooms = Blooms(profile);
     if (blooms) {
         easel.bloom.Current().Begin();

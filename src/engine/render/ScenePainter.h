@@ -36,6 +36,7 @@ struct Easel {
     BlurTarget groundLight;
     BlurTarget bloom;
     bool finished = false; // post-processed while it was painted, and still multisampled
+    bool prepared = false;  // for every way of drawing into it
 };
 
 // Turns what a camera sees into OpenGL calls.
@@ -48,9 +49,13 @@ public:
     void Paint(const Camera& camera, Easel& easel, const Multicast<>& afterSolids);
     // Puts a painted picture of the screen's size into the window, with the post-processing of the moment.
     void Present(Easel& easel, glm::ivec2 screenSize);
+    // Has the driver ready for every way in which a frame draws into the easel; draws no pixel.
+    void Prepare(const Camera& camera, Easel& easel, glm::ivec2 screenSize);
 
 private:
-    void AddUnusedKinds();
+    void PaintGathered(Easel& easel, Color background, const Multicast<>& afterSolids,
+                       const PostProcessProfile& profile);
+    void Present(Easel& easel, glm::ivec2 screenSize, const PostProcessProfile& profile);
     void PaintGroundLight(BlurTarget& target);
     void PaintSurfaces(bool blended, const Easel& easel);
     const gl::Shader& SurfaceShader(SurfaceKind kind);
@@ -65,7 +70,6 @@ private:
     Mat4 m_viewProjection;
     Atlas m_atlas;
     std::map<SurfaceKind, gl::Shader> m_surfaceShaders;
-    std::vector<SurfaceKind> m_unusedKinds; // the last is drawn first
     gl::Shader m_effectShader{"effect"};
     gl::Shader m_groundLightShader{"ground-light"};
     gl::Shader m_blurShader{"post", "#define BLUR"};
