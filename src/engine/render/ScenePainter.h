@@ -36,7 +36,7 @@ struct Easel {
     BlurTarget groundLight;
     BlurTarget bloom;
     bool finished = false; // post-processed while it was painted, and still multisampled
-    bool prepared = false;  // for every way of drawing into it
+    bool prepared = false; // for every way of drawing into it
 };
 
 // Turns what a camera sees into OpenGL calls.
