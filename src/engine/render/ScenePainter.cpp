@@ -158,8 +158,8 @@ void ScenePainter::PaintGathered(Easel& easel, Color background, const Multicast
 // The software driver makes a program, and its code for the drawing state, at the first draw with it: a kind of
 // surface met first in the middle of a fight, such as a corpse dissolving or a wall seen through, cost that frame 5 to
 // 8 ms, and one kind drawn in each of the first frames made some of them twice as long. So every kind is drawn once
-// while a scene loads behind the covered screen, as a triangle with no area in the state of its pass, and then the
-// passes of bloom, with the scissor shutting every pixel out.
+// while a scene loads behind the covered screen, as a triangle with no area in the state of its pass, and then every
+// way of putting the picture into the window, with and without bloom, with the scissor shutting every pixel out.
 void ScenePainter::Prepare(const Camera& camera, Easel& easel, glm::ivec2 screenSize) {
     const FrameStatistics counted = World::Get<FrameStatistics>();
     m_list.Begin(camera);
@@ -181,8 +181,9 @@ void ScenePainter::Prepare(const Camera& camera, Easel& easel, glm::ivec2 screen
     blooming.bloom = 1;
     for (const PostProcessProfile* profile : std::array<const PostProcessProfile*, 2>{&CurrentProfile(), &blooming}) {
         PaintGathered(easel, Color(), {}, *profile);
-        easel.finished = false; // to take the passes that the window's picture takes otherwise
         Present(easel, screenSize, *profile);
+        if (!std::exchange(easel.finished, false)) continue;
+        Present(easel, screenSize, *profile); // the passes that the window's picture takes otherwise
     }
     glDisable(GL_SCISSOR_TEST);
     m_list.Begin(camera);
