@@ -49,15 +49,22 @@ std::optional<Atlas::Region> Atlas::Find(const Key& key) const {
 }
 
 std::optional<Atlas::Region> Atlas::FindNearest(const Key& key) const {
+    constexpr std::uint64_t SIZE = (std::uint64_t(1) << SIZE_BITS) - 1;
     const auto above = m_regions.lower_bound(key);
     const auto below = above == m_regions.begin() ? m_regions.end() : std::prev(above);
-    const auto isOfIt = [&](auto found) { return found != m_regions.end() && found->first.first == key.first; };
+    const auto isOfIt = [&](auto found) {
+        return found != m_regions.end() && found->first.first == key.first &&
+               (found->first.second & ~SIZE) == (key.second & ~SIZE);
+    };
     const auto distance = [&](auto found) {
         return std::max(found->first.second, key.second) - std::min(found->first.second, key.second);
     };
     if (!isOfIt(above) && !isOfIt(below)) return std::nullopt;
-    if (!isOfIt(below) || (isOfIt(above) && distance(above) <= distance(below))) return above->second;
-    return below->second;
+    const auto nearest = !isOfIt(below) || (isOfIt(above) && distance(above) <= distance(below)) ? above : below;
+    Region region = nearest->second;
+    const float scale = static_cast<float>(key.second & SIZE) / static_cast<float>(nearest->first.second & SIZE);
+    region.box = {region.box.min * scale, region.box.max * scale};
+    return region;
 }
 
 Atlas::Padded Atlas::Pad(const Picture& picture) {

@@ -14,8 +14,10 @@ class Texture;
 // One texture that small pictures are packed into as they are needed, with premultiplied alpha.
 class Atlas {
 public:
-    // Whatever a picture was made from, and which form of it this is.
+    // Whatever a picture was made from, and which form of it this is: the number holds the picture's size in its low
+    // SIZE_BITS bits, and whatever else tells the forms apart above them.
     using Key = std::pair<const void*, std::uint64_t>;
+    static constexpr int SIZE_BITS = 16;
 
     struct Picture {
         Bitmap bitmap;
@@ -41,7 +43,7 @@ public:
 
     unsigned Texture() const;
     std::optional<Region> Find(const Key& key) const;
-    // The picture of the same thing whose form is nearest in number, as for another size of it.
+    // The picture of the same thing and form at the nearest other size, with its box scaled to the size of `key`.
     std::optional<Region> FindNearest(const Key& key) const;
     static Padded Pad(const Picture& picture);
     // Nothing when it is full.

@@ -46,15 +46,21 @@ OverlayPainter::OverlayPainter()
 OverlayPainter::~OverlayPainter() { m_finished->forgotten = true; }
 
 Atlas::Region OverlayPainter::Use(const Sprite& sprite, int pixels) {
-    if (!m_making.empty()) TakeFinished();
-    const Atlas::Key key{&sprite, pixels};
     const float scale = static_cast<float>(pixels) / std::max(sprite.Size().x, sprite.Size().y);
+    return UseSized(
+        {&sprite, static_cast<std::uint64_t>(pixels)}, [&] { return Atlas::Picture{sprite.Rasterize(scale)}; },
+        [&]() -> Later { return [rasterize = sprite.RasterizeLater(scale)] { return Atlas::Picture{rasterize()}; }; });
+}
+
+Atlas::Region OverlayPainter::UseSized(const Atlas::Key& key, const std::function<Atlas::Picture()>& make,
+                                       const std::function<Later()>& makeLater) {
+    if (!m_making.empty()) TakeFinished();
     std::optional<Atlas::Region> region = m_atlas.Find(key);
     if (!region && !m_makingAtOnce && !m_failed.contains(key)) {
         region = m_atlas.FindNearest(key);
-        if (region) StartMaking(sprite, key, scale);
+        if (region) StartMaking(key, makeLater);
     }
-    if (!region) region = Add(key, Atlas::Pad({sprite.Rasterize(scale)}));
+    if (!region) region = Add(key, Atlas::Pad(make()));
     UseTexture(m_atlas.Texture());
     return *region;
 }
@@ -84,13 +90,13 @@ Atlas::Region OverlayPainter::Add(const Atlas::Key& key, const Atlas::Padded& pi
 
 void OverlayPainter::WaitForPictures() { Rasterizing().WaitUntilIdle(); }
 
-void OverlayPainter::StartMaking(const Sprite& sprite, const Atlas::Key& key, float scale) {
+void OverlayPainter::StartMaking(const Atlas::Key& key, const std::function<Later()>& makeLater) {
     if (!m_making.insert(key).second) return;
-    Rasterizing().Give([finished = m_finished, key, rasterize = sprite.RasterizeLater(scale)] {
+    Rasterizing().Give([finished = m_finished, key, make = makeLater()] {
         if (finished->forgotten) return;
         std::optional<Atlas::Padded> picture;
         try {
-            picture = Atlas::Pad({rasterize()});
+            picture = Atlas::Pad(make());
         } catch (const std::exception&) { // made again at once, which reports it
         }
         const std::lock_guard lock(finished->mutex);

@@ -37,6 +37,12 @@ public:
     // beside the game, while the nearest size that it holds stands in, a little soft or coarse, for a frame or a few;
     // a sprite that it holds at no size is rasterised at once, so that a new screen looks right from the start.
     Atlas::Region Use(const Sprite& sprite, int pixels);
+    // What makes a picture on another thread, holding copies of all that it reads.
+    using Later = std::function<Atlas::Picture()>;
+    // The same for any picture that comes in sizes, as the number of `key` says (Atlas::SIZE_BITS): `make` makes it
+    // at once, and `makeLater` gives what makes it beside the game.
+    Atlas::Region UseSized(const Atlas::Key& key, const std::function<Atlas::Picture()>& make,
+                           const std::function<Later()>& makeLater);
     void Use(const RenderTexture& texture);
     void AddTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {
         m_vertices.insert(m_vertices.end(), {a, b, c});
@@ -52,7 +58,7 @@ private:
     struct Finished;
 
     Atlas::Region Add(const Atlas::Key& key, const Atlas::Padded& picture);
-    void StartMaking(const Sprite& sprite, const Atlas::Key& key, float scale);
+    void StartMaking(const Atlas::Key& key, const std::function<Later()>& makeLater);
     void TakeFinished();
     void ForgetPictures();
     void UseTexture(unsigned texture);

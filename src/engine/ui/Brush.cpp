@@ -28,9 +28,13 @@ float PixelsPerUnitOf(const Mat4& toClip) {
     return std::max(Length(Vec2(toClip[0]) * halfScreen), Length(Vec2(toClip[1]) * halfScreen)) / toClip[3].w;
 }
 
-std::uint64_t Pack(char32_t code, const Typeface::Style& style) {
-    const auto quarters = [](float pixels) { return static_cast<std::uint64_t>(pixels * 4); };
-    return code | quarters(style.size) << 24 | quarters(style.spread) << 40 | std::uint64_t(style.drop) << 52;
+// Its size in half pixels, below the letter and its outline and shadow as shares of the size (Atlas::Key), so that
+// another size of the same letter can stand in for it.
+std::uint64_t LetterKey(char32_t code, float pixels, float outline, float shadow) {
+    const auto share = [](float value) { return static_cast<std::uint64_t>(std::clamp(value, 0.0f, 1.99f) * 1024); };
+    const int codeAt = Atlas::SIZE_BITS, outlineAt = codeAt + 21, shadowAt = outlineAt + 11;
+    return static_cast<std::uint64_t>(pixels * 2) | std::uint64_t(code) << codeAt | share(outline) << outlineAt |
+           share(shadow) << shadowAt;
 }
 
 } // namespace
@@ -118,8 +122,9 @@ void Brush::DrawLetter(char32_t code, Vec2 pen, float size, float outline, float
     const float pixels = std::clamp(std::round(size * m_pixelsPerUnit * 2) / 2, 1.0f, MAX_LETTER_PIXELS);
     const Typeface::Style style{pixels, outline * pixels, RoundToInt(shadow * pixels)};
     Typeface& typeface = World::Get<Typeface>();
-    const Atlas::Region region =
-        m_painter.Use({&typeface, Pack(code, style)}, [&] { return typeface.Rasterize(code, style); });
+    const Atlas::Region region = m_painter.UseSized(
+        {&typeface, LetterKey(code, pixels, outline, shadow)}, [&] { return typeface.Rasterize(code, style); },
+        [&] { return typeface.RasterizeLater(code, style); });
     const float unitsPerPixel = m_onPixelGrid && pixels < MAX_LETTER_PIXELS ? 1 / m_pixelsPerUnit : size / pixels;
     pen = OnPixel(pen);
     DrawQuad({pen + region.box.min * unitsPerPixel, pen + region.box.max * unitsPerPixel}, region.uv);

@@ -56,6 +56,41 @@ Atlas::Picture BlankPicture(FT_Outline& outline, float spread, int drop) {
     return picture;
 }
 
+Atlas::Picture RasterizeGlyph(FT_Face face, unsigned index, float extraSpread, const Typeface::Style& style) {
+    FT_Set_Char_Size(face, 0, ToFixed(style.size), 0, 0);
+    if (FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {{1, 1, {0, 0, 0, 0}}};
+    FT_GlyphSlot slot = face->glyph;
+    FT_Outline_Translate(&slot->outline, ToFixed(TRACKING / 2 * style.size), 0);
+    const float spread = style.spread + extraSpread;
+
+    Atlas::Picture picture = BlankPicture(slot->outline, spread, style.drop);
+    for (const float stroke : {0.0f, spread}) {
+        FT_BitmapGlyph ink = Render(slot, stroke);
+        if (!ink) continue;
+        for (int drop = 0; drop <= style.drop; ++drop) Stamp(picture, *ink, drop);
+        FT_Done_Glyph(&ink->root);
+        if (spread <= 0) break;
+    }
+    return picture;
+}
+
+// A face may be used by one thread at a time, and a library made its faces on one thread only: so each thread that
+// draws letters beside the game opens the fonts for itself, for as long as it lives.
+FT_Face FaceOnThisThread(const char* path) {
+    struct Fonts {
+        FT_Library library = nullptr;
+        std::unordered_map<std::string, FT_Face> faces;
+        Fonts() {
+            if (FT_Init_FreeType(&library) != 0) Fail("cannot start FreeType");
+        }
+        ~Fonts() { FT_Done_FreeType(library); }
+    };
+    thread_local Fonts fonts;
+    FT_Face& face = fonts.faces[path];
+    if (!face && FT_New_Face(fonts.library, path, 0, &face) != 0) Fail("cannot open the font {}", path);
+    return face;
+}
+
 } // namespace
 
 Typeface::Typeface() {
@@ -83,25 +118,21 @@ const Typeface::Glyph& Typeface::GlyphOf(char32_t code) {
 
 float Typeface::Advance(char32_t code) { return GlyphOf(code).advance; }
 
+float Typeface::ExtraSpread(const Glyph& glyph, const Style& style) const {
+    return glyph.face == m_display ? EXTRA_WEIGHT * style.size : 0;
+}
+
 Atlas::Picture Typeface::Rasterize(char32_t code, const Style& style) {
     const Glyph& glyph = GlyphOf(code);
-    FT_Set_Char_Size(glyph.face, 0, ToFixed(style.size), 0, 0);
-    if (FT_Load_Glyph(glyph.face, glyph.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) {
-        return {{1, 1, {0, 0, 0, 0}}};
-    }
-    FT_GlyphSlot slot = glyph.face->glyph;
-    FT_Outline_Translate(&slot->outline, ToFixed(TRACKING / 2 * style.size), 0);
-    const float spread = style.spread + (glyph.face == m_display ? EXTRA_WEIGHT * style.size : 0);
+    return RasterizeGlyph(glyph.face, glyph.index, ExtraSpread(glyph, style), style);
+}
 
-    Atlas::Picture picture = BlankPicture(slot->outline, spread, style.drop);
-    for (const float stroke : {0.0f, spread}) {
-        FT_BitmapGlyph ink = Render(slot, stroke);
-        if (!ink) continue;
-        for (int drop = 0; drop <= style.drop; ++drop) Stamp(picture, *ink, drop);
-        FT_Done_Glyph(&ink->root);
-        if (spread <= 0) break;
-    }
-    return picture;
+std::function<Atlas::Picture()> Typeface::RasterizeLater(char32_t code, const Style& style) {
+    const Glyph& glyph = GlyphOf(code);
+    const char* const path = glyph.face == m_display ? VEXHOLLOW_DISPLAY_FONT : VEXHOLLOW_FALLBACK_FONT;
+    return [path, index = glyph.index, extra = ExtraSpread(glyph, style), style] {
+        return RasterizeGlyph(FaceOnThisThread(path), index, extra, style);
+    };
 }
 
 } // namespace vx

@@ -3,6 +3,7 @@
 #include "engine/render/Atlas.h"
 #include "engine/scene/World.h"
 
+#include <functional>
 #include <unordered_map>
 
 struct FT_LibraryRec_;
@@ -32,6 +33,8 @@ public:
     float Advance(char32_t code);
     // White, with the letter in its alpha.
     Atlas::Picture Rasterize(char32_t code, const Style& style);
+    // The same, for another thread, with fonts of its own.
+    std::function<Atlas::Picture()> RasterizeLater(char32_t code, const Style& style);
 
 private:
     struct Glyph {
@@ -42,6 +45,7 @@ private:
 
     FT_FaceRec_* Open(const char* path);
     const Glyph& GlyphOf(char32_t code);
+    float ExtraSpread(const Glyph& glyph, const Style& style) const;
 
     FT_LibraryRec_* m_library = nullptr;
     FT_FaceRec_* m_display = nullptr;

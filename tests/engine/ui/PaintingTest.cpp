@@ -113,6 +113,27 @@ TEST_F(Painting, ASpriteAtANewSizeStandsInWithItsNearestPictureUntilTheNewOneIsM
     EXPECT_EQ(greysAcrossTheEdge(), 0) << "a screenshot makes a new size at once";
 }
 
+// The same for letters: the stem of an I, drawn four times larger from its smaller picture, has soft edges.
+TEST_F(Painting, ALetterAtANewSizeStandsInWithItsNearestPictureUntilTheNewOneIsMadeBesideTheGame) {
+    Show(R"({"name": "Label", "UiRect": {"size": [600, 600]}, "Text": {"text": "I", "size": 60, "autoSize": false}})");
+    const auto greysAcrossTheStem = [&] {
+        int greys = 0;
+        for (float x = -150; x <= 150; x += 1 / Canvas::PixelsPerUnit())
+            greys += At({x, 0}).r > 0.1f && At({x, 0}).r < 0.9f;
+        return greys;
+    };
+    const int sharp = greysAcrossTheStem();
+    Get<Text>("Label").SetFontSize(240);
+    StepFrames();
+    DrawFrame();
+    EXPECT_TRUE(IsLit({0, 0})) << "the smaller picture stands in, in the new size's place";
+    EXPECT_GE(greysAcrossTheStem(), sharp + 4) << "magnified, so soft";
+
+    OverlayPainter::WaitForPictures();
+    DrawFrame();
+    EXPECT_LE(greysAcrossTheStem(), sharp + 2) << "the next frame shows the new picture";
+}
+
 TEST_F(Painting, WorldCanvasesAndRenderTexturesShowThroughTheirCameras) {
     AddFile("data/View.json", R"({"type": "RenderTexture", "size": 32})");
     Spawn(R"({"position": [0, 10, 0], "rotation": [90, 0, 0], "Camera": {"background": "#000000"}})");
