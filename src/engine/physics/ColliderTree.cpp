@@ -26,8 +26,10 @@ constexpr float FARTHEST_CELL = 1e6f;
 
 btDbvtVolume VolumeOf(const Bounds& bounds) { return btDbvtVolume::FromMM(ToBullet(bounds.min), ToBullet(bounds.max)); }
 
+// A coordinate that is not a number lands in the farthest square, where nothing meets it.
 int CellAt(float coordinate) {
-    return static_cast<int>(std::floor(std::clamp(coordinate / CELL_SIZE, -FARTHEST_CELL, FARTHEST_CELL)));
+    const float cell = std::floor(coordinate / CELL_SIZE);
+    return static_cast<int>(cell < FARTHEST_CELL ? std::max(cell, -FARTHEST_CELL) : FARTHEST_CELL);
 }
 
 CellSpan CellsOf(const Bounds& bounds) {
