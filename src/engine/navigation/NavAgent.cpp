@@ -11,6 +11,10 @@ constexpr float ON_MESH_DISTANCE = 0.1f;
 constexpr float ARRIVAL_DISTANCE = 0.05f;
 // A chaser names its goal in every frame; the path it has is good until the goal has moved this far.
 constexpr float REPLAN_DISTANCE = 0.3f;
+// Nearer its goal than this, a crowd may hold an agent still; elsewhere it only slows it down, to this share of its
+// speed at the least.
+constexpr float GATHERING_DISTANCE = 3;
+constexpr float LEAST_PROGRESS = 0.25f;
 
 } // namespace
 
@@ -106,7 +110,13 @@ void NavAgent::FollowPath(float seconds) {
     m_pathVelocity = MoveTowards(m_pathVelocity, steering * std::min(m_speed, brakingSpeed), m_acceleration * seconds);
 
     const Vec3 wanted = m_pathVelocity * seconds;
-    const Vec3 moved = Slide(wanted);
+    Vec3 moved = Slide(wanted);
+    // Where a wall leaves no room to step round someone who stands in the way, beside a pillar or in a gap, their push
+    // and the wall would cancel the stride for as long as they stand there. So the others only hold an agent off near
+    // its goal, where they gathered first; elsewhere it squeezes past.
+    const float leastStride = LEAST_PROGRESS * m_speed * seconds;
+    const float progress = dot(moved, heading);
+    if (progress < leastStride && remaining > GATHERING_DISTANCE) moved += Slide(heading * (leastStride - progress));
     if (m_turnsObject) {
         // Leaning towards the heading keeps a jostled agent from spinning.
         const Quat facing = LookRotation(Flat(moved) + heading * (m_speed * seconds / 2));

@@ -29,6 +29,22 @@ TEST_F(EnemyAiTest, ItChasesRoundAWallAndAttacks) {
     EXPECT_GT(enemy.Object().Position().x, 1);
 }
 
+// The first one stands in a gap of a wall and shoots through it; the one behind it can only get a clear shot from
+// the gap, and there is no room to step round the first.
+TEST_F(EnemyAiTest, ItSqueezesPastAnotherThatStandsShootingInAGap) {
+    Start();
+    for (const auto& [x, width] : {std::pair(-2, 10), std::pair(6, 2)}) {
+        Spawn(fmt::format(R"({{ "layer": "Wall", "position": [{}, 1, 8], "BoxCollider": {{ "size": [{}, 3, 1] }} }})",
+                          x, width));
+    }
+    ActorController& first = SpawnEnemy("EnemyBadlander01", {4, 0, 8});
+    StepSeconds(1);
+    ActorController& second = SpawnEnemy("EnemyBadlander01", {4, 0, 13});
+    CountShotsOf(second);
+    EXPECT_TRUE(StepUntil(15, [&] { return shots > 0; }));
+    EXPECT_THAT(first.Object().Position(), IsNear(Vec3(4, 0, 8), 0.3f));
+}
+
 TEST_F(EnemyAiTest, AStunInMidAttackOnlyDelaysIt) {
     Start();
     ActorController& enemy = SpawnEnemy("EnemyBadlander01", {0, 0, 8});
