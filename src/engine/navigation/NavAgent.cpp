@@ -15,6 +15,7 @@ constexpr float REPLAN_DISTANCE = 0.3f;
 // speed at the least.
 constexpr float GATHERING_DISTANCE = 3;
 constexpr float LEAST_PROGRESS = 0.25f;
+constexpr float PATIENCE = 1; // seconds
 
 } // namespace
 
@@ -112,11 +113,12 @@ void NavAgent::FollowPath(float seconds) {
     const Vec3 wanted = m_pathVelocity * seconds;
     Vec3 moved = Slide(wanted);
     // Where a wall leaves no room to step round someone who stands in the way, beside a pillar or in a gap, their push
-    // and the wall would cancel the stride for as long as they stand there. So the others only hold an agent off near
-    // its goal, where they gathered first; elsewhere it squeezes past.
+    // and the wall would cancel the stride for as long as they stand there. So the others only hold an agent off for
+    // good near its goal, where they gathered first; elsewhere it soon squeezes past.
     const float leastStride = LEAST_PROGRESS * m_speed * seconds;
     const float progress = dot(moved, heading);
-    if (progress < leastStride && remaining > GATHERING_DISTANCE) moved += Slide(heading * (leastStride - progress));
+    m_heldSeconds = progress < leastStride && remaining > GATHERING_DISTANCE ? m_heldSeconds + seconds : 0;
+    if (m_heldSeconds > PATIENCE) moved += Slide(heading * (leastStride - progress));
     if (m_turnsObject) {
         // Leaning towards the heading keeps a jostled agent from spinning.
         const Quat facing = LookRotation(Flat(moved) + heading * (m_speed * seconds / 2));
@@ -144,6 +146,7 @@ void NavAgent::DropPath() {
     m_destination.reset();
     m_corners.clear();
     m_pathVelocity = {};
+    m_heldSeconds = 0;
 }
 
 void NavAgent::SnapToMesh() {

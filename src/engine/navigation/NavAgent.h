@@ -76,7 +76,8 @@ private:
     std::vector<Vec3> m_corners; // still to be passed
     unsigned m_meshVersion = 0;
     Vec3 m_pathVelocity;
-    Vec3 m_travelled; // in this frame
+    float m_heldSeconds = 0; // for which others have kept it from making headway
+    Vec3 m_travelled;        // in this frame
     Vec3 m_velocity;
 };
 
