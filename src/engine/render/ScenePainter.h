@@ -57,6 +57,7 @@ private:
                        const PostProcessProfile& profile);
     void Present(Easel& easel, glm::ivec2 screenSize, const PostProcessProfile& profile);
     void PaintGroundLight(BlurTarget& target);
+    void ReadGroundLightFirst(const Easel& easel);
     void PaintSurfaces(bool blended, const Easel& easel);
     const gl::Shader& SurfaceShader(SurfaceKind kind);
     void SetLamps(const gl::Shader& shader) const;
