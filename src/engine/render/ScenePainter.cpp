@@ -279,12 +279,19 @@ std::optional<Rect> ScenePainter::RegionOf(const Sprite& sprite) {
     return region ? std::optional(region->uv) : std::nullopt;
 }
 
+// The software driver draws each pass at once and waits for it, which costs more than a small picture's pixels, so the
+// first two passes are one.
 void ScenePainter::Blur(BlurTarget& target, int passes) {
-    m_blurShader.Use();
     for (int pass = 0; pass < passes; ++pass) {
         target.Flip().Bind();
         target.Current().Begin();
-        m_blurShader.Set("reach", (static_cast<float>(pass) + 0.5f) / Vec2(target.Current().Size()));
+        const Vec2 pixel = 1.0f / Vec2(target.Current().Size());
+        if (pass == 0 && passes > 1) {
+            m_blurTwiceShader.Use().Set("reach", pixel);
+            ++pass;
+        } else {
+            m_blurShader.Use().Set("reach", (static_cast<float>(pass) + 0.5f) * pixel);
+        }
         CoverViewport();
     }
 }

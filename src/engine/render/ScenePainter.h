@@ -74,6 +74,7 @@ private:
     gl::Shader m_effectShader{"effect"};
     gl::Shader m_groundLightShader{"ground-light"};
     gl::Shader m_blurShader{"post", "#define BLUR"};
+    gl::Shader m_blurTwiceShader{"post", "#define BLUR_TWICE"};
     gl::Shader m_highlightShader{"post", "#define HIGHLIGHTS"};
     gl::Shader m_finishShader{"post"};
     gl::Shader m_bloomFinishShader{"post", "#define BLOOM"};
