@@ -194,8 +194,9 @@ void ScenePainter::Prepare(const Camera& camera, Easel& easel, glm::ivec2 screen
 
 // The software driver draws what it has collected of a picture, and waits for it, when a draw reads a texture that an
 // earlier pass drew into for the first time since. The ground reads the ground light and comes after the solids, so it
-// cut the screen's picture in two, each half stored and loaded again in full: 1.2 ms of a 14 ms frame. So the ground's
-// shader reads it once before anything is drawn into the picture, with the scissor shutting every pixel out.
+// cut the screen's picture in two, each half stored and loaded again in full, which in timed sections of a frame took
+// 1.2 ms more than the whole. So the ground's shader reads it once before anything is drawn into the picture, with the
+// scissor shutting every pixel out.
 void ScenePainter::ReadGroundLightFirst(const Easel& easel) {
     const bool scissored = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE; // as while preparing
     glEnable(GL_SCISSOR_TEST);
