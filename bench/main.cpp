@@ -87,13 +87,15 @@ void MeasureLoads(Json& figures) {
     figures.Set("load_ms", longest).Set("load_audio_ms", synthesising);
 }
 
-// Plays each dungeon for a few seconds and quits it, ten rounds over in one game, and returns how much more memory is
-// held after the last round than after the first.
+// Plays each dungeon for a few seconds and quits it, round after round in one game, and returns how much more memory is
+// held after the last of ten rounds than after the first of them. One round goes before them uncounted: in the second
+// round of a game the heap first writes to some 0.3 to 0.5 MB of the pages it already holds, and holds no more pages
+// after it than before, so that counted, a game that kept nothing looked like one keeping 50 kB in every round.
 float MemoryGrowth() {
     constexpr int ROUNDS = 10;
     Veteran game(Display::None);
     float afterFirstRound = 0;
-    for (int round = 0; round < ROUNDS; ++round) {
+    for (int round = -1; round < ROUNDS; ++round) {
         for (const char* dungeon : DUNGEONS) {
             game.driver.Execute(fmt::format("start {}", dungeon));
             game.driver.Execute("autoplay 3");
@@ -225,15 +227,19 @@ Json MeasureEverything() {
 
 // The parts that can be measured alone, each setting only its own figures.
 const std::map<std::string_view, void (*)(Json&)> PARTS{
-    {"drawing", MeasureDrawing}, {"frames", MeasureFrames}, {"hitches", MeasureHitches}, {"loads", MeasureLoads}};
+    {"drawing", MeasureDrawing},
+    {"frames", MeasureFrames},
+    {"hitches", MeasureHitches},
+    {"loads", MeasureLoads},
+    {"memory", [](Json& figures) { figures.Set("rss_growth_mb", MemoryGrowth()); }}};
 
 } // namespace
 } // namespace vx::bench
 
-// With no arguments, measures everything; with `drawing`, `frames`, `hitches` or `loads` only that part: the drawing,
-// the stress rooms' frames beside their physics floors, the frames of play in each dungeon, or the loads of the
-// dungeons. `vexhollow-bench FRAMES 1|4 [floor]` plays that many frames of the stress room at 1 x or 4 x, counting them
-// or the physics floor's steps, for bench/instructions.
+// With no arguments, measures everything; with `drawing`, `frames`, `hitches`, `loads` or `memory` only that part: the
+// drawing, the stress rooms' frames beside their physics floors, the frames of play in each dungeon, the loads of the
+// dungeons, or the memory held over rounds of play. `vexhollow-bench FRAMES 1|4 [floor]` plays that many frames of the
+// stress room at 1 x or 4 x, counting them or the physics floor's steps, for bench/instructions.
 int main(int argc, char** argv) {
     using namespace vx::bench;
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
@@ -253,7 +259,8 @@ int main(int argc, char** argv) {
             fmt::print("{}\n", figures.Dump(true));
         });
     } else {
-        fmt::print(stderr, "usage: vexhollow-bench [drawing | frames | hitches | loads | FRAMES 1|4 [floor]]\n");
+        fmt::print(stderr,
+                   "usage: vexhollow-bench [drawing | frames | hitches | loads | memory | FRAMES 1|4 [floor]]\n");
         return EXIT_FAILURE;
     }
     return vx::LoggedErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -27,9 +27,6 @@ struct SynthesisTimer {
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 };
 
-// While this is set, a clip that is read only queues its synthesis.
-bool g_readingAhead = false;
-
 std::vector<float> Mix(const std::vector<SoundLayer>& layers, bool loop) {
     float length = 0;
     for (const SoundLayer& layer : layers)
@@ -87,23 +84,25 @@ void AudioClip::Describe(TypeBuilder<AudioClip>& type) {
 }
 
 void AudioClip::SynthesiseAhead() {
-    g_readingAhead = true;
     for (const std::string& path : Content::List("sounds")) {
         try {
-            Content::ReadCopy(path);
+            const std::unique_ptr<Asset> copy = Content::ReadCopy(path);
+            if (const auto* clip = dynamic_cast<const AudioClip*>(copy.get()))
+                SoundBank::Prepare(clip->Source(), clip->Synthesis());
         } catch (const std::exception&) { // its load reports it
         }
     }
-    g_readingAhead = false;
+}
+
+SoundBank::Synthesis AudioClip::Synthesis() const {
+    return [layers = m_layers, loudness = m_loudness, tempo = m_tempo, loop = m_loop] {
+        return Synthesise(layers, loudness, tempo, loop);
+    };
 }
 
 void AudioClip::OnLoaded() {
-    auto synthesis = [layers = m_layers, loudness = m_loudness, tempo = m_tempo, loop = m_loop] {
-        return Synthesise(layers, loudness, tempo, loop);
-    };
-    if (g_readingAhead) return SoundBank::Prepare(Source(), std::move(synthesis));
     const SynthesisTimer timer;
-    m_samples = SoundBank::Take(Source(), synthesis);
+    m_samples = SoundBank::Take(Source(), Synthesis());
 }
 
 } // namespace vx

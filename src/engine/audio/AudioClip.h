@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/SoundBank.h"
 #include "engine/audio/Synthesizer.h"
 #include "engine/content/Asset.h"
 
@@ -34,6 +35,9 @@ protected:
     bool KeepsSource() const override { return true; }
 
 private:
+    // Makes the samples from a copy of the recipe, so that it can run on any thread.
+    SoundBank::Synthesis Synthesis() const;
+
     std::vector<SoundLayer> m_layers;
     float m_loudness = -20;
     float m_tempo = 120;

@@ -147,6 +147,12 @@ Asset& Content::CreateAsset(const Node& description, const TypeInfo* impliedType
 }
 
 void Content::ReadAsset(Asset& asset, const Node& description, SceneAssets* sceneAssets) {
+    ReadFields(asset, description, sceneAssets);
+    Blame(description, [&] { asset.OnLoaded(); });
+    if (m_open) Guarded(asset, [&] { asset.OnEnable(); });
+}
+
+void Content::ReadFields(Asset& asset, const Node& description, SceneAssets* sceneAssets) {
     ContentReader reader(&asset, nullptr, sceneAssets);
     const std::vector<Node> lineage = Lineage(description);
     if (asset.KeepsSource()) {
@@ -157,8 +163,6 @@ void Content::ReadAsset(Asset& asset, const Node& description, SceneAssets* scen
             if (name != "type" && name != "base") asset.Type().ReadField(asset.Instance(), name, value, reader);
         }
     }
-    Blame(description, [&] { asset.OnLoaded(); });
-    if (m_open) Guarded(asset, [&] { asset.OnEnable(); });
 }
 
 Asset& Content::LoadTextAsset(const TypeInfo& type, std::string_view path) {
@@ -194,7 +198,7 @@ std::unique_ptr<Asset> Content::ReadCopy(std::string_view path) {
     Asset& asset = content.CreateAsset(description, folder ? folder->type : nullptr, "", &copy);
     asset.m_path = path;
     asset.m_name = NameOf(path);
-    content.ReadAsset(asset, description, &copy);
+    content.ReadFields(asset, description, &copy);
     return std::move(copy.front());
 }
 

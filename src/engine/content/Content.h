@@ -29,8 +29,9 @@ public:
 
     template <class T> static T& Load(std::string_view path) { return dynamic_cast<T&>(LoadAsset(path)); }
     static Asset& LoadAsset(std::string_view path);
-    // A copy of its own of the asset of a file, read afresh, that nothing else refers to. What it writes in place does
-    // not come with it.
+    // A copy of its own of the asset of a file, read afresh, that nothing else refers to: its fields only, neither
+    // loaded nor enabled, so that the caller decides what is made of them. What it writes in place does not come with
+    // it.
     static std::unique_ptr<Asset> ReadCopy(std::string_view path);
     static GameObject& LoadTemplate(std::string_view path);
     // Template names are unique, so the file's name alone finds one. Empty when there is none.
@@ -74,6 +75,7 @@ private:
     Asset& CreateAsset(const Node& description, const TypeInfo* impliedType, std::string_view path,
                        SceneAssets* sceneAssets = nullptr);
     void ReadAsset(Asset& asset, const Node& description, SceneAssets* sceneAssets = nullptr);
+    void ReadFields(Asset& asset, const Node& description, SceneAssets* sceneAssets);
     GameObject& BuildTemplate(const Node& description, std::string_view path);
     void OpenData();
     void AddService(Asset& asset);
