@@ -6,6 +6,7 @@
 #include <LinearMath/btAabbUtil2.h>
 
 #include <bit>
+#include <unordered_map>
 
 namespace vx {
 namespace {
@@ -14,13 +15,48 @@ namespace {
 constexpr float LEAF_SLACK = 0.5f;
 constexpr int BOTTOM_UP_LEAVES = 8;
 
+// A square holds about one wall and one actor at the density of a fight; a shot's search covers one square or a few.
+constexpr float CELL_SIZE = 4;
+// A collider over more squares (the ground, a zone) is looked at by every search of its layer, and a search over more
+// squares goes through the tree.
+constexpr int MOST_CELLS_FILED = 64;
+constexpr int MOST_CELLS_SEARCHED = 16;
+// Far enough for any world, near enough that the squares' numbers cannot overflow.
+constexpr float FARTHEST_CELL = 1e6f;
+
 btDbvtVolume VolumeOf(const Bounds& bounds) { return btDbvtVolume::FromMM(ToBullet(bounds.min), ToBullet(bounds.max)); }
+
+// A coordinate that is not a number lands in the farthest square, where nothing meets it.
+int CellAt(float coordinate) {
+    const float cell = std::floor(coordinate / CELL_SIZE);
+    return static_cast<int>(cell < FARTHEST_CELL ? std::max(cell, -FARTHEST_CELL) : FARTHEST_CELL);
+}
+
+CellSpan CellsOf(const Bounds& bounds) {
+    return {{CellAt(bounds.min.x), CellAt(bounds.min.z)}, {CellAt(bounds.max.x), CellAt(bounds.max.z)}};
+}
+
+std::uint64_t CellKey(int column, int row) {
+    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(column)) << 32 | static_cast<std::uint32_t>(row);
+}
+
+template <class Visit> void ForEachCell(const CellSpan& cells, Visit visit) {
+    for (int column = cells.min.x; column <= cells.max.x; ++column) {
+        for (int row = cells.min.y; row <= cells.max.y; ++row) visit(CellKey(column, row));
+    }
+}
+
+bool BoundsMeet(const Bounds& a, const Bounds& b) {
+    return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::lessThanEqual(b.min, a.max));
+}
 
 } // namespace
 
 struct ColliderTree::LayerTree {
     btDbvt tree;
     int leavesWhenRebuilt = 0;
+    std::unordered_map<std::uint64_t, std::vector<Proxy*>> cells;
+    std::vector<Proxy*> wide; // those over too many squares to file
 };
 
 ColliderTree::ColliderTree() : m_layers(Layers::COUNT) {}
@@ -38,6 +74,7 @@ Proxy& ColliderTree::Add(Collider& collider) {
 
 void ColliderTree::Remove(Proxy& proxy) {
     if (proxy.stale) m_stale.Take(proxy.stalePlace);
+    Unfile(proxy);
     if (proxy.leaf) {
         m_layers[proxy.layer].tree.remove(proxy.leaf);
         if (!proxy.trigger) Changed(proxy.layer, proxy.bounds);
@@ -69,11 +106,16 @@ void ColliderTree::Place(Proxy& proxy) {
 
     if (proxy.leaf && !proxy.trigger) Changed(proxy.layer, proxy.bounds);
     if (proxy.leaf && layer != proxy.layer) m_layers[proxy.layer].tree.remove(std::exchange(proxy.leaf, nullptr));
+    const Bounds bounds = solid.Enclosure();
+    const CellSpan cells = CellsOf(bounds);
+    if (layer != proxy.layer || cells != proxy.cells) Unfile(proxy);
     proxy.solid = solid;
-    proxy.bounds = solid.Enclosure();
+    proxy.bounds = bounds;
     proxy.layer = layer;
     proxy.trigger = collider.IsTrigger();
     if (!proxy.trigger) Changed(proxy.layer, proxy.bounds);
+
+    if (!proxy.filed) File(proxy, cells);
 
     btDbvtVolume volume = VolumeOf(proxy.bounds);
     if (proxy.leaf) {
@@ -83,9 +125,36 @@ void ColliderTree::Place(Proxy& proxy) {
     }
 }
 
+void ColliderTree::File(Proxy& proxy, const CellSpan& cells) {
+    LayerTree& layer = m_layers[proxy.layer];
+    proxy.cells = cells;
+    proxy.filed = true;
+    if (cells.Count() > MOST_CELLS_FILED) {
+        layer.wide.push_back(&proxy);
+        return;
+    }
+    ForEachCell(cells, [&](std::uint64_t key) { layer.cells[key].push_back(&proxy); });
+}
+
+// The order within a square does not matter: a search sorts what it finds.
+void ColliderTree::Unfile(Proxy& proxy) {
+    if (!std::exchange(proxy.filed, false)) return;
+    LayerTree& layer = m_layers[proxy.layer];
+    const auto takeOut = [&](std::vector<Proxy*>& filed) {
+        *std::ranges::find(filed, &proxy) = filed.back();
+        filed.pop_back();
+    };
+    if (proxy.cells.Count() > MOST_CELLS_FILED) {
+        takeOut(layer.wide);
+        return;
+    }
+    // An empty square is kept for the next to come, as shots cross squares all the time.
+    ForEachCell(proxy.cells, [&](std::uint64_t key) { takeOut(layer.cells.find(key)->second); });
+}
+
 void ColliderTree::Balance() {
     Refresh();
-    for (auto& [tree, leavesWhenRebuilt] : m_layers) {
+    for (auto& [tree, leavesWhenRebuilt, cells, wide] : m_layers) {
         leavesWhenRebuilt = std::min(leavesWhenRebuilt, tree.m_leaves);
         if (tree.m_leaves <= 2 * leavesWhenRebuilt) continue;
         tree.optimizeTopDown(BOTTOM_UP_LEAVES);
@@ -119,8 +188,34 @@ template <class Reaches> const ColliderTree::Found& ColliderTree::Find(CastFilte
     return m_found;
 }
 
+// Searches the squares that the box covers. It finds only those whose own bounds meet the box, where the tree also
+// gives those whose slack does: the callers test the shapes themselves, so they get the same from both.
 const ColliderTree::Found& ColliderTree::Within(const Bounds& bounds, CastFilter filter) {
-    return Find(filter, [wanted = VolumeOf(bounds)](const btDbvtVolume& volume) { return Intersect(volume, wanted); });
+    const CellSpan cells = CellsOf(bounds);
+    if (cells.Count() > MOST_CELLS_SEARCHED) {
+        return Find(filter,
+                    [wanted = VolumeOf(bounds)](const btDbvtVolume& volume) { return Intersect(volume, wanted); });
+    }
+    Refresh();
+    m_found.clear();
+    const std::uint64_t search = ++m_searches;
+    const auto consider = [&](Proxy* proxy) {
+        if (std::exchange(proxy->lastSearch, search) == search || !BoundsMeet(proxy->bounds, bounds)) return;
+        const bool skipped = proxy->trigger && filter.triggers == Triggers::Skip;
+        if (!skipped && proxy->IsDetectable()) m_found.push_back(proxy);
+    };
+    for (std::uint32_t left = filter.layers.bits; left != 0; left &= left - 1) {
+        const LayerTree& layer = m_layers[std::countr_zero(left)];
+        for (Proxy* proxy : layer.wide) consider(proxy);
+        if (layer.cells.empty()) continue;
+        ForEachCell(cells, [&](std::uint64_t key) {
+            if (const auto cell = layer.cells.find(key); cell != layer.cells.end()) {
+                for (Proxy* proxy : cell->second) consider(proxy);
+            }
+        });
+    }
+    std::ranges::sort(m_found, {}, &Proxy::serial);
+    return m_found;
 }
 
 namespace {

@@ -9,6 +9,14 @@ struct btDbvtNode;
 
 namespace vx {
 
+// The squares of the ground that a box covers, as columns and rows of a grid.
+struct CellSpan {
+    glm::ivec2 min{0}, max{-1};
+
+    std::int64_t Count() const { return std::int64_t{max.x - min.x + 1} * (max.y - min.y + 1); }
+    bool operator==(const CellSpan&) const = default;
+};
+
 // One spell of a collider being enabled. Contacts refer to it, so they end with that spell.
 struct Proxy : Tracked {
     bool IsDetectable() const { return !body || body->DetectsCollisions(); }
@@ -25,10 +33,18 @@ struct Proxy : Tracked {
     bool trigger = false;
     bool stale = false;
     btDbvtNode* leaf = nullptr;
+    CellSpan cells; // where it is filed in its layer's grid
+    bool filed = false;
+    std::uint64_t lastSearch = 0; // so that a search counts it once, whatever the cells it is filed in
 };
 
 // All enabled colliders of a world, in trees of bounding boxes that catch up with their objects before each search.
 // Each layer has its own, so that a shot looking for walls never wades through the other shots.
+//
+// Each layer also files its colliders in a grid of squares on the ground, for the small searches `Within` that every
+// moving body makes in every step: a search from the root of a tree costs the depth of the tree, which grows with the
+// number of colliders, where the colliders in a few squares stay as many as the crowd is dense. Large searches, and
+// searches along a way, still go through the trees.
 class ColliderTree final : public System {
 public:
     using Found = std::vector<Proxy*>;
@@ -63,6 +79,8 @@ private:
     struct LayerTree;
 
     void Place(Proxy& proxy);
+    void File(Proxy& proxy, const CellSpan& cells);
+    void Unfile(Proxy& proxy);
     template <class Reaches> const Found& Find(CastFilter filter, Reaches reaches);
 
     std::vector<LayerTree> m_layers;
@@ -79,6 +97,7 @@ private:
     Found m_found;
     FoundAhead m_foundAhead;
     std::uint64_t m_lastSerial = 0;
+    std::uint64_t m_searches = 0;
 };
 
 } // namespace vx

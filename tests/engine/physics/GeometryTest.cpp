@@ -1,5 +1,7 @@
 #include "engine/physics/Geometry.h"
 
+#include "engine/scene/Random.h"
+
 #include <gtest/gtest.h>
 
 namespace vx {
@@ -41,6 +43,37 @@ TEST(GeometryTest, TheGapFromACapsuleHoldsAtItsEndsAlongItsSideAndFromEitherShap
         const Vec3 onFirst = gap.point + gap.normal * gap.width;
         EXPECT_NEAR(GapBetween(expected.first, Solid::Sphere(onFirst, 0)).width, 0, 1e-3f);
         EXPECT_NEAR(GapBetween(expected.second, Solid::Sphere(gap.point, 0)).width, 0, 1e-3f);
+    }
+}
+
+// The gap from a capsule to a box, or to another capsule, is the least gap from the points along its line, in either
+// order, whatever the turns; the point lies on the second shape, and the normal leads from it to the first.
+TEST(GeometryTest, TheGapFromACapsuleIsTheLeastFromThePointsAlongItsLine) {
+    RandomSequence random(7);
+    const auto turn = [&] { return glm::angleAxis(random.Range(0.0f, 6.3f), Normalized(random.InsideUnitSphere())); };
+    for (int i = 0; i < 300; ++i) {
+        const Vec3 a = random.InsideUnitSphere() * 4.0f, b = a + random.InsideUnitSphere() * 3.0f;
+        const Solid capsule = Solid::Capsule(a, b, random.Range(0.0f, 0.5f));
+        const Solid other =
+            i % 4 ? Solid{.rotation = turn(),
+                          .halfSize = {random.Range(0.0f, 2.0f), random.Range(0.0f, 2.0f), random.Range(0.0f, 2.0f)},
+                          .radius = random.Range(0.0f, 0.3f)}
+                  : Solid::Capsule(random.InsideUnitSphere(), random.InsideUnitSphere(), 0.2f);
+        float least = std::numeric_limits<float>::max();
+        for (int step = 0; step <= 2000; ++step) {
+            least = std::min(least, GapBetween(Solid::Sphere(glm::mix(a, b, step / 2000.0f), 0), other).width);
+        }
+        least -= capsule.radius;
+        if (least < 0.05f) continue; // overlaps are measured by depth, which points along the line do not show
+        SCOPED_TRACE(i);
+        for (const bool reversed : {false, true}) {
+            const Gap gap = reversed ? GapBetween(other, capsule) : GapBetween(capsule, other);
+            EXPECT_NEAR(gap.width, least, 2e-3f);
+            const Solid& second = reversed ? capsule : other;
+            const Solid& first = reversed ? other : capsule;
+            EXPECT_NEAR(GapBetween(second, Solid::Sphere(gap.point, 0)).width, 0, 1e-3f);
+            EXPECT_NEAR(GapBetween(first, Solid::Sphere(gap.point + gap.normal * gap.width, 0)).width, 0, 1e-3f);
+        }
     }
 }
 

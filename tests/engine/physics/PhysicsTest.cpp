@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Contacts.h"
+#include "engine/physics/Geometry.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Random.h"
@@ -254,6 +255,45 @@ TEST_F(PhysicsTest, TheNearestHitIsTheFirstOfAllHitsAmongScatteredTurnedShapes) 
         if (nearestBox) EXPECT_EQ(nearestBox->collider, firstBox->collider);
     }
     EXPECT_GT(hits, 100);
+}
+
+// Small searches look in squares of the ground, where a collider is filed again as it moves, changes layer or goes; the
+// ground itself lies in too many squares to file, and a large search goes through the tree instead.
+TEST_F(PhysicsTest, AnOverlapFindsWhatABruteForceFindsAsShapesMoveAcrossSquaresChangeLayerAndGo) {
+    RandomSequence random(5);
+    const auto somewhere = [&] {
+        return Vec3{random.Range(-14.0f, 14.0f), random.Range(0.0f, 2.0f), random.Range(-14.0f, 14.0f)};
+    };
+    std::vector<GameObject*> shapes{&Box("Ground", "Wall", {0, -0.5f, 0}, {60, 1, 60})};
+    for (int i = 0; i < 60; ++i) {
+        shapes.push_back(i % 2 ? &Make("Ball", "Wall", somewhere(), R"("SphereCollider": {"radius": 0.3})")
+                               : &Box("Block", "Wall", somewhere(), {random.Range(0.2f, 6.0f), 1, 0.5f}));
+    }
+    const CastFilter walls{LayerMask::Of({"Wall"})};
+    for (int round = 0; round < 6; ++round) {
+        for (int i = 1 + round % 3; i < Count(shapes); i += 3) {
+            GameObject& shape = *shapes[i];
+            if (i % 7 == 0)
+                shape.SetLayer(Layers::Index(shape.Layer() == Layers::Index("Wall") ? "Enemy" : "Wall"));
+            else if (i % 11 == 0)
+                shape.SetActive(!shape.IsActiveSelf());
+            else
+                shape.SetPosition(somewhere());
+        }
+        StepFrames();
+        for (int search = 0; search < 100; ++search) {
+            const Solid probe = Solid::Sphere(somewhere(), search % 10 ? random.Range(0.05f, 3.0f) : 12.0f);
+            std::vector<Ref<Collider>> expected;
+            for (GameObject* shape : shapes) {
+                const Collider& collider = ColliderOf(*shape);
+                if (shape->IsActiveSelf() && shape->Layer() == Layers::Index("Wall") &&
+                    Overlaps(probe, collider.WorldSolid()))
+                    expected.emplace_back(&ColliderOf(*shape));
+            }
+            ASSERT_THAT(physics::Overlap(probe, walls), testing::UnorderedElementsAreArray(expected))
+                << "round " << round << ", search " << search;
+        }
+    }
 }
 
 } // namespace
