@@ -133,6 +133,7 @@ void ScenePainter::PaintGathered(Easel& easel, Color background, const Multicast
     }
 
     easel.scene.Begin();
+    ReadGroundLightFirst(easel);
     const Vec4 premultiplied = Premultiplied(background);
     Clear(easel.finished ? Vec4(Vec3(Grading(profile) * premultiplied), premultiplied.a) : premultiplied);
     glEnable(GL_DEPTH_TEST);
@@ -189,6 +190,21 @@ void ScenePainter::Prepare(const Camera& camera, Easel& easel, glm::ivec2 screen
     m_list.Begin(camera);
     easel.prepared = true;
     World::Get<FrameStatistics>() = counted;
+}
+
+// The software driver draws what it has collected of a picture, and waits for it, when a draw reads a texture that an
+// earlier pass drew into for the first time since. The ground reads the ground light and comes after the solids, so it
+// cut the screen's picture in two, each half stored and loaded again in full, which in timed sections of a frame took
+// 1.2 ms more than the whole. So the ground's shader reads it once before anything is drawn into the picture, with the
+// scissor shutting every pixel out.
+void ScenePainter::ReadGroundLightFirst(const Easel& easel) {
+    const bool scissored = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE; // as while preparing
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 0, 0);
+    easel.groundLight.Current().Picture().Bind();
+    SurfaceShader({Finish::Ground, Pattern::None}).Use();
+    CoverViewport();
+    if (!scissored) glDisable(GL_SCISSOR_TEST);
 }
 
 void ScenePainter::PaintGroundLight(BlurTarget& target) {
@@ -264,12 +280,19 @@ std::optional<Rect> ScenePainter::RegionOf(const Sprite& sprite) {
     return region ? std::optional(region->uv) : std::nullopt;
 }
 
+// The software driver draws each pass at once and waits for it, which costs more than a small picture's pixels, so the
+// first two passes are one.
 void ScenePainter::Blur(BlurTarget& target, int passes) {
-    m_blurShader.Use();
     for (int pass = 0; pass < passes; ++pass) {
         target.Flip().Bind();
         target.Current().Begin();
-        m_blurShader.Set("reach", (static_cast<float>(pass) + 0.5f) / Vec2(target.Current().Size()));
+        const Vec2 pixel = 1.0f / Vec2(target.Current().Size());
+        if (pass == 0 && passes > 1) {
+            m_blurTwiceShader.Use().Set("reach", pixel);
+            ++pass;
+        } else {
+            m_blurShader.Use().Set("reach", (static_cast<float>(pass) + 0.5f) * pixel);
+        }
         CoverViewport();
     }
 }

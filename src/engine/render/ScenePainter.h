@@ -57,6 +57,7 @@ private:
                        const PostProcessProfile& profile);
     void Present(Easel& easel, glm::ivec2 screenSize, const PostProcessProfile& profile);
     void PaintGroundLight(BlurTarget& target);
+    void ReadGroundLightFirst(const Easel& easel);
     void PaintSurfaces(bool blended, const Easel& easel);
     const gl::Shader& SurfaceShader(SurfaceKind kind);
     void SetLamps(const gl::Shader& shader) const;
@@ -73,6 +74,7 @@ private:
     gl::Shader m_effectShader{"effect"};
     gl::Shader m_groundLightShader{"ground-light"};
     gl::Shader m_blurShader{"post", "#define BLUR"};
+    gl::Shader m_blurTwiceShader{"post", "#define BLUR_TWICE"};
     gl::Shader m_highlightShader{"post", "#define HIGHLIGHTS"};
     gl::Shader m_finishShader{"post"};
     gl::Shader m_bloomFinishShader{"post", "#define BLOOM"};
