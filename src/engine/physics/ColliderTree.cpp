@@ -46,6 +46,12 @@ template <class Visit> void ForEachCell(const CellSpan& cells, Visit visit) {
     }
 }
 
+// Whether a search that has reached the collider gives it.
+bool IsFound(const Proxy& proxy, CastFilter filter) {
+    const bool skipped = proxy.trigger && filter.triggers == Triggers::Skip;
+    return !skipped && proxy.IsDetectable();
+}
+
 bool BoundsMeet(const Bounds& a, const Bounds& b) {
     return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::lessThanEqual(b.min, a.max));
 }
@@ -154,11 +160,11 @@ void ColliderTree::Unfile(Proxy& proxy) {
 
 void ColliderTree::Balance() {
     Refresh();
-    for (auto& [tree, leavesWhenRebuilt, cells, wide] : m_layers) {
-        leavesWhenRebuilt = std::min(leavesWhenRebuilt, tree.m_leaves);
-        if (tree.m_leaves <= 2 * leavesWhenRebuilt) continue;
-        tree.optimizeTopDown(BOTTOM_UP_LEAVES);
-        leavesWhenRebuilt = tree.m_leaves;
+    for (LayerTree& layer : m_layers) {
+        layer.leavesWhenRebuilt = std::min(layer.leavesWhenRebuilt, layer.tree.m_leaves);
+        if (layer.tree.m_leaves <= 2 * layer.leavesWhenRebuilt) continue;
+        layer.tree.optimizeTopDown(BOTTOM_UP_LEAVES);
+        layer.leavesWhenRebuilt = layer.tree.m_leaves;
     }
 }
 
@@ -181,8 +187,7 @@ template <class Reaches> const ColliderTree::Found& ColliderTree::Find(CastFilte
             continue;
         }
         Proxy& proxy = *static_cast<Proxy*>(node.data);
-        const bool skipped = proxy.trigger && filter.triggers == Triggers::Skip;
-        if (!skipped && proxy.IsDetectable()) m_found.push_back(&proxy);
+        if (IsFound(proxy, filter)) m_found.push_back(&proxy);
     }
     std::ranges::sort(m_found, {}, &Proxy::serial);
     return m_found;
@@ -201,8 +206,7 @@ const ColliderTree::Found& ColliderTree::Within(const Bounds& bounds, CastFilter
     const std::uint64_t search = ++m_searches;
     const auto consider = [&](Proxy* proxy) {
         if (std::exchange(proxy->lastSearch, search) == search || !BoundsMeet(proxy->bounds, bounds)) return;
-        const bool skipped = proxy->trigger && filter.triggers == Triggers::Skip;
-        if (!skipped && proxy->IsDetectable()) m_found.push_back(proxy);
+        if (IsFound(*proxy, filter)) m_found.push_back(proxy);
     };
     for (std::uint32_t left = filter.layers.bits; left != 0; left &= left - 1) {
         const LayerTree& layer = m_layers[std::countr_zero(left)];
