@@ -283,15 +283,16 @@ std::optional<Rect> ScenePainter::RegionOf(const Sprite& sprite) {
 // The software driver draws each pass at once and waits for it, which costs more than a small picture's pixels, so the
 // first two passes are one.
 void ScenePainter::Blur(BlurTarget& target, int passes) {
-    for (int pass = 0; pass < passes; ++pass) {
+    for (int pass = 0; pass < passes;) {
         target.Flip().Bind();
         target.Current().Begin();
         const Vec2 pixel = 1.0f / Vec2(target.Current().Size());
         if (pass == 0 && passes > 1) {
             m_blurTwiceShader.Use().Set("reach", pixel);
-            ++pass;
+            pass += 2;
         } else {
             m_blurShader.Use().Set("reach", (static_cast<float>(pass) + 0.5f) * pixel);
+            ++pass;
         }
         CoverViewport();
     }
