@@ -66,12 +66,29 @@ float FlashOf(float secondsSinceHit) {
 template <class Vertex> void AddFacing(Batch<Vertex>& batch, const Mesh& mesh, Vec3 viewer, bool mirrored) {
     const auto first = static_cast<std::uint32_t>(batch.vertices.size() - mesh.points.size());
     const Vertex* const vertices = batch.vertices.data() + first;
+    std::vector<std::uint32_t>& indices = batch.indices;
+    const std::size_t before = indices.size();
+    indices.resize(before + 3 * mesh.triangles.size()); // room for all, cut to those that face
+    std::uint32_t* next = indices.data() + before;
     for (const auto [a, b, c] : mesh.triangles) {
         const Vec3 corner = vertices[a].position;
         const Vec3 area = glm::cross(vertices[b].position - corner, vertices[c].position - corner);
         if ((glm::dot(area, viewer - corner) > 0) == mirrored) continue;
-        for (const std::uint32_t index : {a, b, c}) batch.indices.push_back(first + index);
+        next[0] = first + a;
+        next[1] = first + b;
+        next[2] = first + c;
+        next += 3;
     }
+    indices.resize(static_cast<std::size_t>(next - indices.data()));
+}
+
+// Room for `count` more vertices at the end of a batch, to be written through the span from a placement copied into
+// locals: a byte stored through a pointer may be any other value, so each vertex pushed onto the vector read the
+// vector's ends and its placement again.
+template <class Vertex> std::span<Vertex> Extend(Batch<Vertex>& batch, std::size_t count) {
+    const std::size_t before = batch.vertices.size();
+    batch.vertices.resize(before + count);
+    return std::span(batch.vertices).subspan(before);
 }
 
 void AddQuadIndices(std::vector<std::uint32_t>& indices, std::uint32_t first) {
@@ -232,15 +249,18 @@ void DrawList::AddPiece(const Piece& piece, const Coat& coat, const Bounds& boun
 
     SurfaceVertex vertex{.color = flashed(color, std::max(piece.glow, flash)),
                          .detail = flashed(coat.patternColor * tint, piece.patternSize / LARGEST_PATTERN)};
+    const auto amountByte = static_cast<std::int8_t>(amount * 127.0f);
+    const auto [points, normals, mirrored] = placement; // see Extend
     Batch<SurfaceVertex>& batch = surfaces[{finish, piece.pattern}];
+    SurfaceVertex* out = Extend(batch, piece.mesh.points.size()).data();
     for (const auto& [position, normal] : piece.mesh.points) {
-        vertex.position = placement.points * Vec4(position, 1);
-        vertex.normal = Vec4(Normalized(placement.normals * normal), amount) * 127.0f;
+        vertex.position = points * Vec4(position, 1);
+        vertex.normal = glm::i8vec4(glm::i8vec3(Normalized(normals * normal) * 127.0f), amountByte);
         if (finish == Finish::Ripple) {
             const Vec3 way = (vertex.position - parameters.sphereCenter) / (parameters.sphereRadius * RIPPLE_REACH);
             vertex.detail = Bytes({way * 0.5f + 0.5f, instance.age / RIPPLE_SECONDS});
         }
-        batch.vertices.push_back(vertex);
+        *out++ = vertex;
     }
     const std::size_t firstIndex = batch.indices.size();
     AddFacing(batch, piece.mesh, m_eye, placement.mirrored);
@@ -288,11 +308,13 @@ void DrawList::UncoverLowestSheet() {
 void DrawList::AddShadow(const Mesh& silhouette, const Bounds& bounds, float strength, const Placement& placement) {
     const Vec3 center = bounds.Center();
     const float spread = bounds.min.y < GROUND_HEIGHT ? SHADOW_SPREAD : 0;
+    const glm::mat4x3 points = placement.points; // see Extend
+    GroundVertex* out = Extend(ground, silhouette.points.size()).data();
     for (const Mesh::Point& point : silhouette.points) {
-        const Vec3 position = placement.points * Vec4(point.position, 1);
+        const Vec3 position = points * Vec4(point.position, 1);
         const float darkness = strength * std::max(1 - position.y / SHADOW_FADE_HEIGHT, FAINTEST_SHADOW);
         const Vec3 outward = glm::clamp(Flat(position - center), -spread, spread);
-        ground.vertices.push_back({ShadowOf(position) + outward, Bytes({0, 0, 0, darkness})});
+        *out++ = {ShadowOf(position) + outward, Bytes({0, 0, 0, darkness})};
     }
     AddFacing(ground, silhouette, center + UP * SHADOW_FADE_HEIGHT, placement.mirrored);
 }
