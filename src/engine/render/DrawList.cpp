@@ -131,7 +131,7 @@ std::vector<Rect> Uncovered(const Rect& area, std::span<const Rect> holes) {
         return static_cast<std::size_t>(std::ranges::lower_bound(edges, value) - edges.begin());
     };
     const std::size_t columns = xs.size() - 1, rows = zs.size() - 1;
-    std::vector<bool> covered(columns * rows);
+    std::vector<std::uint8_t> covered(columns * rows); // not of bool, whose bits cost several instructions each
     for (const Rect& hole : holes) {
         const std::size_t left = cell(xs, hole.min.x), right = cell(xs, hole.max.x);
         for (std::size_t row = cell(zs, hole.min.y); row < std::min(cell(zs, hole.max.y), rows); ++row) {
@@ -200,14 +200,15 @@ void DrawList::Begin(const Camera& camera) {
     m_eye = camera.Object().Position();
     m_eyeRotation = camera.Object().Rotation();
     const Mat4 rows = glm::transpose(camera.ViewProjection());
-    m_sides = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1], rows[3] - rows[1]};
+    const std::array<Vec4, 4> planes{rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1], rows[3] - rows[1]};
+    for (std::size_t i = 0; i < planes.size(); ++i) m_sides[i] = {planes[i], glm::abs(Vec3(planes[i]))};
 }
 
 bool DrawList::Sees(const Bounds& bounds) const {
     const Vec4 center(bounds.Center(), 1);
     const Vec3 half = bounds.Size() / 2.0f;
     return std::ranges::all_of(
-        m_sides, [&](Vec4 side) { return glm::dot(side, center) + glm::dot(glm::abs(Vec3(side)), half) >= 0; });
+        m_sides, [&](const Side& side) { return glm::dot(side.plane, center) + glm::dot(side.reach, half) >= 0; });
 }
 
 Vec3 DrawList::ShadowOf(Vec3 point) const { return Flat(point) + m_shadowPerHeight * std::max(point.y, 0.0f); }

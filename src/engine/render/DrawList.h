@@ -141,7 +141,13 @@ private:
 
     Vec3 m_eye;
     Quat m_eyeRotation;
-    std::array<Vec4, 4> m_sides; // of the view, facing inwards
+    // Of the view, facing inwards. The plane's normal made positive, `reach` tells how far a box's corners reach from
+    // its centre across the plane: worked out here once, rather than for every box tested.
+    struct Side {
+        Vec4 plane;
+        Vec3 reach;
+    };
+    std::array<Side, 4> m_sides;
     Vec3 m_shadowPerHeight;
     std::vector<EffectGroup> m_effectGroups;
     std::vector<Sheet> m_sheets;
