@@ -1,24 +1,21 @@
 #include "engine/ui/Typeface.h"
+#include "support/Checksum.h"
 
 #include <gtest/gtest.h>
 
 namespace vx {
 namespace {
 
-// FNV-1a, over a picture's box and every byte of it.
-struct Checksum {
-    std::uint64_t sum = 0xcbf29ce484222325;
-
-    void Add(const void* data, std::size_t size) {
-        for (std::size_t i = 0; i < size; ++i) sum = (sum ^ static_cast<const std::uint8_t*>(data)[i]) * 0x100000001b3;
-    }
-    void Add(const Atlas::Picture& picture) {
+std::uint64_t ChecksumOf(const std::vector<Atlas::Picture>& pictures) {
+    Checksum checksum;
+    for (const Atlas::Picture& picture : pictures) {
         const int box[] = {picture.bitmap.width, picture.bitmap.height, static_cast<int>(picture.origin.x),
                            static_cast<int>(picture.origin.y)};
-        Add(box, sizeof box);
-        Add(picture.bitmap.pixels.data(), picture.bitmap.pixels.size());
+        checksum.Add(box, sizeof box);
+        checksum.Add(picture.bitmap.pixels.data(), picture.bitmap.pixels.size());
     }
-};
+    return checksum.sum;
+}
 
 // Letters of both faces (the hearts and stars are the fallback's), round and straight, with holes and thin parts.
 constexpr char32_t LETTERS[] = U"Ag0W!7ae?\u2665\u2605";
@@ -56,9 +53,10 @@ TEST(Typeface, LettersAreTheSamePicturesAtEverySizeOutlineAndShadow) {
             const float pixels = SIZES[size];
             const Typeface::Style style{pixels, expected.outline * pixels,
                                         static_cast<int>(std::lround(expected.shadow * pixels))};
-            Checksum checksum;
-            for (const char32_t letter : std::u32string_view(LETTERS)) checksum.Add(typeface.Rasterize(letter, style));
-            EXPECT_EQ(checksum.sum, expected.checksums[size])
+            std::vector<Atlas::Picture> pictures;
+            for (const char32_t letter : std::u32string_view(LETTERS))
+                pictures.push_back(typeface.Rasterize(letter, style));
+            EXPECT_EQ(ChecksumOf(pictures), expected.checksums[size])
                 << "at " << pixels << " px, outline " << expected.outline << ", shadow " << expected.shadow;
         }
     }
