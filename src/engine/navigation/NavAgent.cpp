@@ -28,10 +28,16 @@ void NavAgent::Describe(TypeBuilder<NavAgent>& type) {
         .Field("stoppingDistance", &NavAgent::m_stoppingDistance);
 }
 
-int NavAgent::AgentTypeId() const { return AgentTypeNamed(m_agentType); }
+// An agent asks for its mesh many times a frame, and finding a type by its name took 70 k instructions a frame in a
+// crowded room.
+int NavAgent::AgentTypeId() const {
+    if (!m_agentTypeId) m_agentTypeId = AgentTypeNamed(m_agentType);
+    return *m_agentTypeId;
+}
 
 void NavAgent::SetAgentTypeId(int id) {
     m_agentType = GetService<NavigationSettings>().AgentTypes().at(id).name;
+    m_agentTypeId = id;
     DropPath();
 }
 

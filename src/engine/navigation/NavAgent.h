@@ -63,6 +63,7 @@ private:
     NavMesh& Mesh() const;
 
     std::string m_agentType;
+    mutable std::optional<int> m_agentTypeId; // of m_agentType, looked up at the first need
     float m_radius = 0.45f;
     float m_speed = 3.5f;
     float m_acceleration = 40;

@@ -2,23 +2,40 @@
 
 #include "engine/render/Gl.h"
 
+#include <bit>
+#include <cstring>
+
 namespace vx {
 namespace {
 
 constexpr int SHELF_STEP = 8;
 
-// Repeats the outermost pixels once, so that filtering never reaches a neighbour.
-std::vector<std::uint8_t> PaddedAndPremultiplied(const Bitmap& bitmap) {
-    std::vector<std::uint8_t> padded((bitmap.width + 2) * (bitmap.height + 2) * 4);
-    std::uint8_t* out = padded.data();
-    for (int y = -1; y <= bitmap.height; ++y) {
-        const std::uint8_t* const row = &bitmap.pixels[std::clamp(y, 0, bitmap.height - 1) * bitmap.width * 4];
-        for (int x = -1; x <= bitmap.width; ++x) {
-            const std::uint8_t* const pixel = row + std::clamp(x, 0, bitmap.width - 1) * 4;
-            for (int channel = 0; channel < 3; ++channel) *out++ = pixel[channel] * pixel[3] / 255;
-            *out++ = pixel[3];
-        }
+// Each pixel is taken as one word, whose highest byte is its alpha, so that many can be done at once.
+void Premultiply(const std::uint8_t* from, std::uint8_t* to, int pixels) {
+    static_assert(std::endian::native == std::endian::little);
+    for (int i = 0; i < pixels * 4; i += 4) {
+        std::uint32_t pixel;
+        std::memcpy(&pixel, from + i, 4);
+        const std::uint32_t alpha = pixel >> 24;
+        const auto channel = [&](int shift) { return ((pixel >> shift) & 0xff) * alpha / 255 << shift; };
+        pixel = channel(0) | channel(8) | channel(16) | alpha << 24;
+        std::memcpy(to + i, &pixel, 4);
     }
+}
+
+// Repeats the outermost pixels once, so that filtering never reaches a neighbour. Rows are made whole and copied,
+// which leaves the loop over the pixels plain enough to be done many pixels at a time.
+std::vector<std::uint8_t> PaddedAndPremultiplied(const Bitmap& bitmap) {
+    const std::size_t rowSize = (bitmap.width + 2) * 4;
+    std::vector<std::uint8_t> padded(rowSize * (bitmap.height + 2));
+    const auto row = [&](int y) { return &padded[(y + 1) * rowSize]; };
+    for (int y = 0; y < bitmap.height; ++y) {
+        Premultiply(&bitmap.pixels[std::size_t(y) * bitmap.width * 4], row(y) + 4, bitmap.width);
+        std::memcpy(row(y), row(y) + 4, 4);
+        std::memcpy(row(y) + rowSize - 4, row(y) + rowSize - 8, 4);
+    }
+    std::memcpy(row(-1), row(0), rowSize);
+    std::memcpy(row(bitmap.height), row(bitmap.height - 1), rowSize);
     return padded;
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/base/Log.h"
 
+#include <bit>
+#include <cstring>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
@@ -33,29 +35,78 @@ FT_BitmapGlyph Render(FT_GlyphSlot slot, float spread) {
     return nullptr;
 }
 
-// Adds the glyph's ink to the picture, `drop` pixels lower than its place.
-void Stamp(Atlas::Picture& picture, const FT_BitmapGlyphRec& glyph, int drop) {
-    Bitmap& target = picture.bitmap;
-    const int left = glyph.left - static_cast<int>(picture.origin.x);
-    const int top = static_cast<int>(picture.origin.y) + target.height - glyph.top + drop;
-    for (int y = std::max(0, -top); y < std::min<int>(glyph.bitmap.rows, target.height - top); ++y) {
-        for (int x = std::max(0, -left); x < std::min<int>(glyph.bitmap.width, target.width - left); ++x) {
-            std::uint8_t& alpha = target.pixels[((top + y) * target.width + left + x) * 4 + 3];
-            alpha = std::max(alpha, glyph.bitmap.buffer[y * glyph.bitmap.pitch + x]);
-        }
-    }
-}
+// Where a letter's picture lies, in pixels: its swollen outline with a pixel to spare, and its shadow below it.
+struct Box {
+    Vec2 min;
+    glm::ivec2 size;
+};
 
-Atlas::Picture BlankPicture(FT_Outline& outline, float spread, int drop) {
+Box BoxOf(FT_Outline& outline, float spread, int drop) {
     FT_BBox box;
     FT_Outline_Get_CBox(&outline, &box);
     const Vec2 min = glm::floor(Vec2(box.xMin, box.yMin) / 64.0f - spread) - Vec2(1, 1 + drop);
-    const glm::ivec2 size = glm::ceil(Vec2(box.xMax, box.yMax) / 64.0f + spread) + 1.0f - min;
-    Atlas::Picture picture{{size.x, size.y, std::vector<std::uint8_t>(size.x * size.y * 4, 255)}, min};
-    for (std::size_t alpha = 3; alpha < picture.bitmap.pixels.size(); alpha += 4) picture.bitmap.pixels[alpha] = 0;
+    return {min, glm::ceil(Vec2(box.xMax, box.yMax) / 64.0f + spread) + 1.0f - min};
+}
+
+// A letter's ink, one byte a pixel with rows from the top, over its box and `drop` rows above it: ink above the box
+// still reaches into it when it is smeared down.
+struct Ink {
+    int width, height, drop;
+    std::vector<std::uint8_t> alpha;
+
+    Ink(const Box& box, int drop)
+        : width(box.size.x), height(box.size.y + drop), drop(drop), alpha(std::size_t(width) * height) {}
+    std::uint8_t* Row(int y) { return &alpha[std::size_t(y) * width]; }
+};
+
+// Adds the glyph's ink where it lies over the box or the rows above it.
+void AddInk(Ink& ink, const Box& box, const FT_BitmapGlyphRec& glyph) {
+    const int left = glyph.left - static_cast<int>(box.min.x);
+    const int top = static_cast<int>(box.min.y) + box.size.y - glyph.top + ink.drop;
+    const int fromX = std::max(0, -left), toX = std::min<int>(glyph.bitmap.width, ink.width - left);
+    for (int y = std::max(0, -top); y < std::min<int>(glyph.bitmap.rows, ink.height - top); ++y) {
+        const std::uint8_t* const from = glyph.bitmap.buffer + y * glyph.bitmap.pitch;
+        std::uint8_t* const to = ink.Row(top + y) + left;
+        for (int x = fromX; x < toX; ++x) to[x] = std::max(to[x], from[x]);
+    }
+}
+
+// Gives every row the most ink of itself and the row `span` under it. Going down, the row read has not been written
+// yet, so this can be done in place.
+void TakeInkFromBelow(Ink& ink, int span) {
+    for (int y = 0; y + span < ink.height; ++y) {
+        std::uint8_t* const to = ink.Row(y);
+        const std::uint8_t* const below = ink.Row(y + span);
+        for (int x = 0; x < ink.width; ++x) to[x] = std::max(to[x], below[x]);
+    }
+}
+
+// Smears the ink `drop` pixels down. A pixel of the box then has the most ink of the `drop + 1` pixels from it
+// upwards: in `ink`, whose rows start `drop` higher, that is its own row and the `drop` rows under it. Each doubling
+// step widens that run of rows to the largest power of two within `drop + 1`, and one step more with an overlap makes
+// up the rest.
+void SmearDown(Ink& ink) {
+    const int rows = ink.drop + 1;
+    int run = 1;
+    for (; run * 2 <= rows; run *= 2) TakeInkFromBelow(ink, run);
+    if (run < rows) TakeInkFromBelow(ink, rows - run);
+}
+
+// White, with the ink in its alpha. A pixel is written as one word, whose last byte is its highest.
+Atlas::Picture WhiteWith(const Ink& ink, const Box& box) {
+    static_assert(std::endian::native == std::endian::little);
+    Atlas::Picture picture{
+        {box.size.x, box.size.y, std::vector<std::uint8_t>(std::size_t(box.size.x) * box.size.y * 4)}, box.min};
+    std::uint8_t* const out = picture.bitmap.pixels.data();
+    for (std::size_t i = 0; i < picture.bitmap.pixels.size() / 4; ++i) {
+        const std::uint32_t pixel = 0x00ffffffu | std::uint32_t(ink.alpha[i]) << 24;
+        std::memcpy(out + i * 4, &pixel, 4);
+    }
     return picture;
 }
 
+// Draws the plain and the swollen glyph into one ink, then smears it into the shadow: the same as drawing both at
+// every pixel of the drop, at the cost of a few passes over the picture rather than `drop + 1` times each glyph.
 Atlas::Picture RasterizeGlyph(FT_Face face, unsigned index, float extraSpread, const Typeface::Style& style) {
     FT_Set_Char_Size(face, 0, ToFixed(style.size), 0, 0);
     if (FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {{1, 1, {0, 0, 0, 0}}};
@@ -63,15 +114,17 @@ Atlas::Picture RasterizeGlyph(FT_Face face, unsigned index, float extraSpread, c
     FT_Outline_Translate(&slot->outline, ToFixed(TRACKING / 2 * style.size), 0);
     const float spread = style.spread + extraSpread;
 
-    Atlas::Picture picture = BlankPicture(slot->outline, spread, style.drop);
+    const Box box = BoxOf(slot->outline, spread, style.drop);
+    Ink ink(box, style.drop);
     for (const float stroke : {0.0f, spread}) {
-        FT_BitmapGlyph ink = Render(slot, stroke);
-        if (!ink) continue;
-        for (int drop = 0; drop <= style.drop; ++drop) Stamp(picture, *ink, drop);
-        FT_Done_Glyph(&ink->root);
+        FT_BitmapGlyph rendered = Render(slot, stroke);
+        if (!rendered) continue;
+        AddInk(ink, box, *rendered);
+        FT_Done_Glyph(&rendered->root);
         if (spread <= 0) break;
     }
-    return picture;
+    SmearDown(ink);
+    return WhiteWith(ink, box);
 }
 
 // A face may be used by one thread at a time, and a library made its faces on one thread only: so each thread that
