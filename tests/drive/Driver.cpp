@@ -16,6 +16,7 @@
 #include "engine/replication/Network.h"
 #include "engine/scene/Time.h"
 #include "game/flow/GameService.h"
+#include "game/flow/zones/ZoneConnections.h"
 #include "game/flow/zones/ZoneController.h"
 #include "game/flow/zones/ZoneService.h"
 
@@ -33,6 +34,16 @@ Json ListOf(const std::vector<std::string>& texts) {
     return list;
 }
 
+// The doors of a zone, each with the id of the zone on its other side, as this peer works them.
+Json DescribeDoors(const ZoneController& zone) {
+    Json doors = Json::List();
+    for (const auto& door : zone.Connections()) {
+        const Ref<ZoneController> other = door->PreviousZone() == &zone ? door->NextZone() : door->PreviousZone();
+        doors.Add(Json::Object().Set("to", other ? Json(other->ZoneID()) : Json()).Set("open", door->IsOpen()));
+    }
+    return doors;
+}
+
 } // namespace
 
 // Each command reports its failure by throwing.
@@ -44,6 +55,7 @@ void AnswerState(Driver& driver, Arguments&, Json& answer) {
 
     const Ref<ZoneController> zone = GetService<ZoneService>().CurrentZone();
     answer.Set("zone", zone ? Json(zone->ZoneID()) : Json());
+    answer.Set("doors", zone ? DescribeDoors(*zone) : Json::List());
     answer.Set("timeScale", Time::Scale());
 
     answer.Set("port", Network::Port());

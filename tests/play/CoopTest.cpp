@@ -37,6 +37,11 @@ protected:
                                            zone.IsNumber() ? std::to_string(zone.Integer()) : "none",
                                            state["covered"].Bool() ? ", covered" : "");
             for (const Node& shown : state["texts"].Items()) text += fmt::format(" \"{}\"", shown.Text());
+            for (const Node& door : state["doors"].Items()) {
+                text +=
+                    fmt::format("\n    the door to zone {} is {}", door["to"].IsNumber() ? door["to"].Integer() : -1,
+                                door["open"].Bool() ? "open" : "shut");
+            }
             for (const Node& actor : state["actors"].Items()) {
                 const Vec3 at = PlaceOf(actor);
                 text += fmt::format("\n    {}{} {}/{} hp at ({:.1f}, {:.1f}, {:.1f})", actor["name"].Text(),
