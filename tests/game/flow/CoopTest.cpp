@@ -7,6 +7,7 @@
 #include "game/core/ui/UserInterfaceService.h"
 #include "game/flow/camera/CameraService.h"
 #include "game/flow/modes/GameModeDefinition.h"
+#include "game/flow/zones/ZoneConnections.h"
 #include "game/network/NetworkService.h"
 
 namespace vx::game {
@@ -33,6 +34,28 @@ TEST_F(CoopTest, AZoneWaitsForTheTeamButNotForWhoeverHasLeftOrGivenUp) {
     EXPECT_TRUE(Play(1, [] { return ZoneID() == 2; })) << "on the spectator's side";
     driver->App().MakeCurrent();
     EXPECT_EQ(ZoneID(), 2);
+}
+
+// A guest that is held up while the enemies die and go hears of it all at once: the room is still done there, and
+// opens.
+TEST_F(CoopTest, AGuestHeldUpWhileTheEnemiesDieStillFinishesTheirRoom) {
+    Host(2);
+    Driver& guest = Join();
+    Teleport(*driver, 15);
+    Teleport(guest, 15);
+    const auto isFighting = [] { return ZoneID() == 1 && !Enemies().empty(); };
+    ASSERT_TRUE(Play(5, isFighting)) << "on the guest";
+    driver->App().MakeCurrent();
+    ASSERT_TRUE(Play(5, isFighting));
+
+    Game().DestroyAllEnemies();
+    ASSERT_TRUE(StepUntil(5, [] { return Game().ActorsForTeam(ENEMY_TEAM).empty(); })) << "the guest stands still";
+
+    guest.App().MakeCurrent();
+    const auto isOpen = [] {
+        return std::ranges::any_of(Zones().CurrentZone()->Connections(), &ZoneConnectionController::IsOpen);
+    };
+    EXPECT_TRUE(Play(2, isOpen)) << "the way on";
 }
 
 TEST_F(CoopTest, AWatchedPlayerWhoLeavesTakesTheirCameraAlong) {
