@@ -349,7 +349,7 @@ struct KeyPassTest : PairTest {
             if (answer["ok"].Bool()) return;
             if (walker.HasButton("CloseButton")) Tap(walker, "CloseButton");
         }
-        FAIL() << answer["error"].Text();
+        FAIL() << answer["error"].Text() << DescribeAll();
     }
 
     // With a finger on the joystick, toward a place, and DROP pressed on the way.

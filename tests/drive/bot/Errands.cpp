@@ -68,7 +68,8 @@ std::optional<Vec3> Errands::Goal(ActorController& hero, float secondsSinceLastG
         if (thing->GetComponent<ActorController>() && CanShootFromHere(hero)) return std::nullopt;
         return PlaceToStand(hero, *thing);
     }
-    return NextRoom(hero);
+    if (const auto next = NextRoom(hero)) return next;
+    return IntoRoom(hero);
 }
 
 // Shots may graze a corner that the eye sees past. After a while without a hit, it takes a few steps.
@@ -131,6 +132,15 @@ std::optional<Vec3> Errands::NextRoom(const ActorController& hero) const {
         fewestVisits = visits;
     }
     return best;
+}
+
+// A room counts only those who stand wholly inside it, and each peer counts for itself: over a slow link, one peer may
+// have seen everyone inside at a moment when another did not. Where there is nowhere else to go, a player steps on in.
+std::optional<Vec3> Errands::IntoRoom(const ActorController& hero) const {
+    if (!m_room || IsWellInside(*m_room, hero.Object().Position())) return std::nullopt;
+    const NavPath way = WayTo(hero.Object().Position(), m_room->Center());
+    if (way.corners.empty() || !IsWellInside(*m_room, way.corners.back())) return std::nullopt;
+    return way.corners.back();
 }
 
 } // namespace vx::game

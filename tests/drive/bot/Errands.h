@@ -22,6 +22,7 @@ private:
     bool IsWorthAVisit(const ActorController& hero, const GameObject& thing) const;
     Ref<GameObject> ThingToVisit(const ActorController& hero) const;
     std::optional<Vec3> NextRoom(const ActorController& hero) const;
+    std::optional<Vec3> IntoRoom(const ActorController& hero) const;
     bool AreShotsWasted(float seconds);
     void NoteRoom();
 

@@ -1,10 +1,13 @@
 #include "UiTest.h"
+#include "engine/content/Scenes.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Gl.h"
 #include "engine/render/OverlayPainter.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Text.h"
+
+#include <future>
 
 namespace vx {
 namespace {
@@ -132,6 +135,43 @@ TEST_F(Painting, ALetterAtANewSizeStandsInWithItsNearestPictureUntilTheNewOneIsM
     OverlayPainter::WaitForPictures();
     DrawFrame();
     EXPECT_LE(greysAcrossTheStem(), sharp + 2) << "the next frame shows the new picture";
+}
+
+// A picture that is still being made beside the game when the next scene loads is dropped: it is known by the address
+// of what it was made from, which an asset of the new scene may take.
+TEST_F(Painting, APictureMadeBesideTheGameWhileASceneLoadsIsNeverShown) {
+    Show(R"({"UiRect": {}})");
+    OverlayPainter& painter = World::Get<OverlayPainter>();
+    const int owner = 0;
+    const auto key = [&](std::uint64_t pixels) { return Atlas::Key{&owner, pixels}; };
+    // The pictures are told apart by their origins.
+    const auto square = [](Vec2 origin) {
+        return Atlas::Picture{Bitmap{2, 2, std::vector<std::uint8_t>(16, 255)}, origin};
+    };
+    const auto atOnce = [&] { return square({0, 0}); };
+    const auto fresh = [&]() -> OverlayPainter::Later { return [square] { return square({0, 0}); }; };
+    // The old picture is in the making as the scene loads, and done after.
+    std::promise<void> making, loaded;
+    const std::shared_future<void> hasLoaded = loaded.get_future().share();
+    const auto old = [&]() -> OverlayPainter::Later {
+        return [&making, hasLoaded, square] {
+            making.set_value();
+            hasLoaded.wait();
+            return square({7, 7});
+        };
+    };
+
+    painter.UseSized(key(4), atOnce, fresh);
+    painter.UseSized(key(8), atOnce, old); // the smaller one stands in while this is made
+    making.get_future().wait();
+    Scenes::Loaded()("Next");
+    loaded.set_value();
+    OverlayPainter::WaitForPictures();
+
+    painter.UseSized(key(4), atOnce, fresh);
+    painter.UseSized(key(8), atOnce, fresh);
+    OverlayPainter::WaitForPictures();
+    EXPECT_EQ(painter.UseSized(key(8), atOnce, fresh).box.min, Vec2(0, 0));
 }
 
 TEST_F(Painting, WorldCanvasesAndRenderTexturesShowThroughTheirCameras) {
