@@ -203,6 +203,7 @@ void GameObject::Place() const {
     local[3] = Vec4(m_localPosition, 1);
     m_placement = {local, m_localRotation, m_localScale, m_placement.version + 1};
     if (m_parent) {
+        m_parent->m_childPlaced = true;
         const WorldPlacement& parent = m_parent->Placement();
         m_placement.matrix = parent.matrix * local;
         m_placement.rotation = parent.rotation * m_localRotation;
@@ -215,6 +216,9 @@ void GameObject::InvalidatePlacement() {
     // Below a stale object everything is stale already.
     if (std::exchange(m_placementStale, true)) return;
     TellWatchers();
+    // Children that nobody placed since the last move are stale already: the parts of a shot are read only to be drawn,
+    // and looking at each of them again at every move cost a crowded room a cache line apiece.
+    if (!std::exchange(m_childPlaced, false)) return;
     for (GameObject& child : m_children) child.InvalidatePlacement();
 }
 

@@ -186,6 +186,7 @@ private:
     Vec3 m_localScale{1};
     mutable WorldPlacement m_placement;
     mutable bool m_placementStale = true;
+    mutable bool m_childPlaced = false; // since the children were last made stale; while false, all of them are stale
     int m_layer = 0;
     bool m_activeSelf = true;
     bool m_active = false;

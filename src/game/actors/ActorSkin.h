@@ -21,9 +21,15 @@ public:
     void Update();
 
 private:
+    struct Shown {
+        float hit, death;
+        bool operator==(const Shown&) const = default;
+    };
+
     std::vector<Ref<Renderable>> m_renderers;
     double m_hitTime = -UNLIMITED;
     float m_dissolve = 0;
+    std::optional<Shown> m_shown; // what the renderers were last given; none when some may not have it yet
 };
 
 } // namespace vx::game

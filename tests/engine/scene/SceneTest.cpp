@@ -90,6 +90,45 @@ TEST_F(SceneTest, PosesComposeAndSurviveReparenting) {
     EXPECT_THROW(parent.SetParent(&parent), std::runtime_error);
 }
 
+// Counts the moves that it is told of.
+struct MoveWatcher : Component {
+    void Awake() override { Object().WatchPlacement(*this); }
+    void OnDisplaced() override { ++told; }
+    int told = 0;
+};
+
+// A move reaches the parts below only through parts that were read since the last move; whatever the order of moves,
+// reads and changes of parent, every part must still follow, and hear once of the first move since it was read.
+TEST_F(SceneTest, APartFollowsEveryMoveAboveItHoweverOftenItIsRead) {
+    GameObject& root = GameObject::Create("root");
+    GameObject& middle = GameObject::Create("middle", &root);
+    GameObject& leaf = GameObject::Create("leaf", &middle);
+    leaf.SetLocalPosition({0, 0, 1});
+    const MoveWatcher& watcher = leaf.AddComponent<MoveWatcher>();
+    EXPECT_THAT(leaf.Position(), IsNear(Vec3(0, 0, 1), 1e-5f));
+
+    root.SetPosition({1, 0, 0});
+    root.SetPosition({2, 0, 0}); // nothing read in between
+    EXPECT_EQ(watcher.told, 1);
+    EXPECT_THAT(leaf.Position(), IsNear(Vec3(2, 0, 1), 1e-5f));
+
+    EXPECT_THAT(middle.Position(), IsNear(Vec3(2, 0, 0), 1e-5f)); // the middle read, the leaf not
+    root.SetPosition({3, 0, 0});
+    EXPECT_EQ(watcher.told, 2);
+    middle.SetLocalPosition({0, 1, 0});
+    EXPECT_THAT(leaf.Position(), IsNear(Vec3(3, 1, 1), 1e-5f));
+
+    GameObject& other = GameObject::Create("other");
+    other.SetPosition({10, 0, 0});
+    EXPECT_THAT(other.Position(), IsNear(Vec3(10, 0, 0), 1e-5f));
+    leaf.SetParent(&other);
+    EXPECT_THAT(leaf.Position(), IsNear(Vec3(10, 0, 1), 1e-5f));
+    other.SetPosition({20, 0, 0});
+    root.SetPosition({0, 0, 0});
+    EXPECT_THAT(leaf.Position(), IsNear(Vec3(20, 0, 1), 1e-5f));
+    EXPECT_EQ(watcher.told, 4);
+}
+
 std::string NamesOfChildren(const GameObject& parent) {
     std::string names;
     for (int i = 0; i < parent.ChildCount(); ++i) {

@@ -68,12 +68,13 @@ private:
     void SetCollisionsEnabled(bool enabled);
     void PlayEnd(const ProjectileDetachProtocolToken& token);
 
-    // What every step reads comes first, side by side.
+    // What every step reads comes first, side by side: the movements read the velocity too.
     float m_time = 0;
     bool m_infiniteLifeTime = false;
     Ref<TrailRenderer> m_trailRenderer;
     Ref<IProjectileMovement> m_movement;
     Ref<IProjectileLooking> m_looking;
+    Ref<RigidBody> m_rigidbody;
 
     ServiceRef<GameService> m_gameService;
     ServiceRef<AudioService> m_audioService;
@@ -84,7 +85,6 @@ private:
     Ref<GameObject> m_impactPrefab;
     Ref<GameObject> m_missPrefab;
 
-    Ref<RigidBody> m_rigidbody;
     Ref<IActorDamage> m_damage;
     HitBehaviours m_authored;
 
