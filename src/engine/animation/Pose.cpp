@@ -41,14 +41,13 @@ const std::vector<int>& Pose::ChannelsOf(GameObject& root, const AnimationClip& 
 int Pose::Bind(GameObject& root, const AnimationClip::Track& track) {
     const Ref<GameObject> object = track.object.empty() ? Ref(root) : root.Find(track.object);
     if (!object) return NO_CHANNEL;
-    const auto known = std::ranges::find_if(m_bound, [&](const Bound& bound) {
-        return bound.object == object && bound.path.name == track.property.name &&
-               bound.path.component == track.property.component;
+    const auto known = std::ranges::find_if(m_channels, [&](const Channel& channel) {
+        return channel.object == object && channel.path.name == track.property.name &&
+               channel.path.component == track.property.component;
     });
-    if (known != m_bound.end()) return static_cast<int>(known - m_bound.begin());
+    if (known != m_channels.end()) return static_cast<int>(known - m_channels.begin());
     const AnimatedProperty property(*object, track.property);
-    m_channels.push_back({property, property.Rest(), property.Rest(), property.Rest()});
-    m_bound.push_back({object, track.property});
+    m_channels.push_back({object, track.property, property, property.Rest(), property.Rest(), property.Rest()});
     return Count(m_channels) - 1;
 }
 

@@ -13,16 +13,12 @@ public:
     void Show(GameObject& root, const AnimationClip* clip, float time, float weight);
 
 private:
-    // What every frame reads, side by side; what a channel is bound to is kept apart, in `m_bound`, as only binding
-    // reads it.
     struct Channel {
+        Ref<GameObject> object;
+        PropertyPath path;
         AnimatedProperty property;
         Vec4 shown, blendFrom, wanted;
         bool driven = false;
-    };
-    struct Bound {
-        Ref<GameObject> object;
-        PropertyPath path;
     };
     static constexpr int NO_CHANNEL = -1;
 
@@ -30,7 +26,6 @@ private:
     int Bind(GameObject& root, const AnimationClip::Track& track);
 
     std::vector<Channel> m_channels;
-    std::vector<Bound> m_bound; // of each channel
     std::unordered_map<const AnimationClip*, std::vector<int>> m_channelsOfTracks;
 };
 
