@@ -44,6 +44,13 @@ bool IsWellInside(const ZoneController& zone, Vec3 point) {
     return Bounds{box.min + Vec3(1, -1, 1), box.max - Vec3(1, -1, 1)}.Contains(point);
 }
 
+// Where the way on foot towards the middle of a room ends, if that is well inside it.
+std::optional<Vec3> WayInto(const ActorController& hero, const ZoneController& room) {
+    const NavPath way = WayTo(hero.Object().Position(), room.Center());
+    if (way.corners.empty() || !IsWellInside(room, way.corners.back())) return std::nullopt;
+    return way.corners.back();
+}
+
 // The floor nearest to the middle of a force field may be on its far side.
 Vec3 PlaceToStand(const ActorController& hero, const GameObject& thing) {
     constexpr float BEFORE_A_LOCK = 0.9f;
@@ -126,9 +133,9 @@ std::optional<Vec3> Errands::NextRoom(const ActorController& hero) const {
     for (const auto& zone : GetService<ZoneService>().Zones()) {
         const int visits = m_visits.contains(zone) ? m_visits.at(zone) : 0;
         if (zone == m_room || visits >= fewestVisits) continue;
-        const NavPath way = WayTo(hero.Object().Position(), zone->Center());
-        if (way.corners.empty() || !IsWellInside(*zone, way.corners.back())) continue;
-        best = way.corners.back();
+        const std::optional<Vec3> end = WayInto(hero, *zone);
+        if (!end) continue;
+        best = end;
         fewestVisits = visits;
     }
     return best;
@@ -138,9 +145,7 @@ std::optional<Vec3> Errands::NextRoom(const ActorController& hero) const {
 // have seen everyone inside at a moment when another did not. Where there is nowhere else to go, a player steps on in.
 std::optional<Vec3> Errands::IntoRoom(const ActorController& hero) const {
     if (!m_room || IsWellInside(*m_room, hero.Object().Position())) return std::nullopt;
-    const NavPath way = WayTo(hero.Object().Position(), m_room->Center());
-    if (way.corners.empty() || !IsWellInside(*m_room, way.corners.back())) return std::nullopt;
-    return way.corners.back();
+    return WayInto(hero, *m_room);
 }
 
 } // namespace vx::game
