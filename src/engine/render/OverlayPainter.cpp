@@ -54,7 +54,6 @@ Atlas::Region OverlayPainter::Use(const Sprite& sprite, int pixels) {
 
 Atlas::Region OverlayPainter::UseSized(const Atlas::Key& key, const std::function<Atlas::Picture()>& make,
                                        const std::function<Later()>& makeLater) {
-    if (!m_making.empty()) TakeFinished();
     std::optional<Atlas::Region> region = m_atlas.Find(key);
     if (!region && !m_makingAtOnce && !m_failed.contains(key)) {
         region = m_atlas.FindNearest(key);
@@ -105,6 +104,7 @@ void OverlayPainter::StartMaking(const Atlas::Key& key, const std::function<Late
 }
 
 void OverlayPainter::TakeFinished() {
+    if (m_making.empty()) return;
     const std::shared_ptr<Finished> finished = m_finished;
     std::vector<std::pair<Atlas::Key, std::optional<Atlas::Padded>>> pictures;
     {

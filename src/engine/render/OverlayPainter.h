@@ -53,13 +53,15 @@ public:
     void SetMakingAtOnce(bool atOnce) { m_makingAtOnce = atOnce; }
     // Returns once the pictures that are being made are done; the next frame shows them.
     static void WaitForPictures();
+    // Puts the pictures made beside the game since the last call into the atlas, as the Renderer does before it draws
+    // anything of a frame.
+    void TakeFinished();
 
 private:
     struct Finished;
 
     Atlas::Region Add(const Atlas::Key& key, const Atlas::Padded& picture);
     void StartMaking(const Atlas::Key& key, const std::function<Later()>& makeLater);
-    void TakeFinished();
     void ForgetPictures();
     void UseTexture(unsigned texture);
 

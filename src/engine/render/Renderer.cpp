@@ -42,6 +42,10 @@ Renderer::~Renderer() = default;
 
 void Renderer::DrawFrame() {
     World::Get<FrameStatistics>() = {};
+    // Before any scene: a picture written into the atlas while the scene was being drawn made the driver draw what it
+    // held of the scene there and then, and load it back to go on. The first such picture of a frame took 4.4 to
+    // 4.9 ms; written here, a picture takes 0.03 ms. Those made at once are still written where they are drawn.
+    World::Get<OverlayPainter>().TakeFinished();
     for (const Ref<Camera>& camera : Roster<Camera>::All()) {
         if (camera->target) Paint(*camera);
     }

@@ -168,9 +168,11 @@ TEST_F(Painting, APictureMadeBesideTheGameWhileASceneLoadsIsNeverShown) {
     loaded.set_value();
     OverlayPainter::WaitForPictures();
 
+    painter.TakeFinished();
     painter.UseSized(key(4), atOnce, fresh);
     painter.UseSized(key(8), atOnce, fresh);
     OverlayPainter::WaitForPictures();
+    painter.TakeFinished();
     EXPECT_EQ(painter.UseSized(key(8), atOnce, fresh).box.min, Vec2(0, 0));
 }
 
