@@ -4,6 +4,7 @@
 #include "engine/scene/Random.h"
 #include "game/combat/GoodNews.h"
 #include "game/network/ReplicatedEventListener.h"
+#include "game/ui/menus/PausePopups.h"
 
 namespace vx::game {
 namespace {
@@ -14,7 +15,7 @@ void GainLife(ActorController& killer) {
     if (!killer.IsAlive() || stats.HealthGainDamage() <= 0) return;
     const float gain = stats.MaxHP() * stats.HealthGainDamage() / 100;
     killer.GiveHitPoints(gain);
-    ShowGoodNews(killer, fmt::format("{}", gain));
+    ShowGoodNews(killer, StatisticText(gain)); // 2.04, not the 2.0400002 that the product comes to
 }
 
 } // namespace
