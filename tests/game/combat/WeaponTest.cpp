@@ -1,5 +1,7 @@
+#include "engine/ui/Text.h"
 #include "game/combat/buffs/IBuff.h"
 #include "game/combat/weapons/WeaponAids.h"
+#include "game/core/ui/UserInterfaceService.h"
 #include "support/Arena.h"
 
 namespace vx::game {
@@ -67,6 +69,22 @@ TEST_F(WeaponTest, AHitWorksInArmourAndTheShootersStatistics) {
         EXPECT_EQ(enemy.Health(), test.victimLeft) << x;
         EXPECT_EQ(player.Health(), test.shooterLeft) << x;
     }
+}
+
+// 170 hit points at 1.2 % come to 2.0400002 in floats.
+TEST_F(WeaponTest, AKillingBlowThatGivesLifeSaysHowMuchToTheHundredth) {
+    ActorController& player =
+        CreateDummy(FRIENDLY_TEAM, {}, {{"AttackDamage", 90}, {"MaxHP", 70}, {"HealthGainDamage", 1.2f}});
+    ActorController& enemy = CreateDummy(ENEMY_TEAM, {0, 0, 5});
+    Shoot(Arm(player, "AssaultRifle"), &enemy);
+    std::set<std::string> shown; // over the actors' heads
+    StepUntil(2, [&] {
+        for (const auto& text : GetService<UserInterfaceService>().ActorHudParent().GetComponentsInChildren<Text>())
+            shown.insert(text->PlainText());
+        return shown.contains("2.04");
+    });
+    EXPECT_THAT(shown, testing::Contains("2.04"));
+    EXPECT_THAT(shown, testing::Not(testing::Contains(testing::HasSubstr("2.0400"))));
 }
 
 TEST_F(WeaponTest, PierceGoesThroughAQueueAndIsGoneFromThePooledShot) {
