@@ -15,6 +15,7 @@
 #include "game/progression/inventory/DisplayCharacter.h"
 #include "game/progression/talents/TalentService.h"
 #include "game/ui/frontend/MenuTools.h"
+#include "game/ui/menus/PausePopups.h"
 
 namespace vx::game {
 namespace {
@@ -99,7 +100,7 @@ void TalentsUpgradePopupController::SetInformation() {
 std::string TalentsUpgradePopupController::ValueText(float value) const {
     // That statistic is the time between shots, and players think in shots.
     if (m_modifierKey == "AttackRate" && value > 0) value = 1 / value;
-    return fmt::format("{:g}{}{}", std::round(value * 100) / 100, Instance().data.m_percent ? "%" : "",
+    return fmt::format("{}{}{}", StatisticText(value), Instance().data.m_percent ? "%" : "",
                        m_modifierKey == "RecoverMagic" ? " secs" : "");
 }
 
