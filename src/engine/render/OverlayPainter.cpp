@@ -5,6 +5,7 @@
 #include "engine/render/Gl.h"
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
 #include <atomic>
 #include <numeric>
 
@@ -14,6 +15,15 @@ namespace {
 // One thread, so that the others stay with the game and its drawing: the new sizes of a frame take a few milliseconds.
 BackgroundWork& Rasterizing() {
     static BackgroundWork work(1);
+    return work;
+}
+
+// Helping the game's thread with the pictures that its frame waits for, while the driver's threads wait too.
+const unsigned AT_ONCE_HELPERS = std::clamp(std::thread::hardware_concurrency(), 2u, 8u) - 1;
+constexpr std::size_t PICTURES_PER_HELPER = 24;
+
+BackgroundWork& RasterizingAtOnce() {
+    static BackgroundWork work(AT_ONCE_HELPERS);
     return work;
 }
 
@@ -59,6 +69,11 @@ Atlas::Region OverlayPainter::UseSized(const Atlas::Key& key, const std::functio
         region = m_atlas.FindNearest(key);
         if (region) StartMaking(key, makeLater);
     }
+    if (!region && m_noting && !m_failed.contains(key)) {
+        if (std::ranges::none_of(m_wanted, [&](const Wanted& wanted) { return wanted.key == key; }))
+            m_wanted.push_back({key, makeLater()});
+        region.emplace(); // shown by no triangle that is drawn: the batch is painted again
+    }
     if (!region) region = Add(key, Atlas::Pad(make()));
     UseTexture(m_atlas.Texture());
     return *region;
@@ -66,24 +81,76 @@ Atlas::Region OverlayPainter::UseSized(const Atlas::Key& key, const std::functio
 
 void OverlayPainter::Use(const RenderTexture& texture) { UseTexture(Renderer::Find()->TextureOf(texture)); }
 
-void OverlayPainter::Flush() {
-    if (m_vertices.empty()) return;
-    m_indices.resize(m_vertices.size());
-    std::iota(m_indices.begin(), m_indices.end(), 0);
+void OverlayPainter::Paint(const std::function<void()>& paint) {
+    Begin();
+    m_noting = true;
+    paint();
+    m_noting = false;
+    if (m_wanted.empty() && !m_startedOver) return;
+    MakeWanted();
+    Begin();
+    paint();
+}
 
-    m_shader->Use();
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, m_texture);
-    m_stream->Send(m_vertices, m_indices);
-    m_stream->Draw(0, m_indices.size());
+void OverlayPainter::Begin() {
     m_vertices.clear();
+    m_runs.clear();
+    m_startedOver = false;
+}
+
+// The game's thread makes them too, so that one or two are not kept waiting for the helpers to start. They are added
+// in the order in which they were wanted, so that the atlas is laid out alike in every run. One whose making failed is
+// made at once where it is drawn, which reports it.
+void OverlayPainter::MakeWanted() {
+    std::vector<std::optional<Atlas::Padded>> made(m_wanted.size());
+    std::atomic<std::size_t> next = 0;
+    const auto makeSome = [&] {
+        for (std::size_t i; (i = next++) < m_wanted.size();) {
+            try {
+                made[i] = Atlas::Pad(m_wanted[i].make());
+            } catch (const std::exception&) {
+            }
+        }
+    };
+    // A helper starts a thread and opens fonts of its own: one for fewer pictures than this cost some frames more than
+    // it saved them.
+    const std::size_t helpers = std::min<std::size_t>(m_wanted.size() / PICTURES_PER_HELPER, AT_ONCE_HELPERS);
+    for (std::size_t i = 0; i < helpers; ++i) {
+        RasterizingAtOnce().Give(makeSome);
+    }
+    makeSome();
+    RasterizingAtOnce().WaitUntilIdle();
+    for (std::size_t i = 0; i < m_wanted.size(); ++i) {
+        if (!made[i]) {
+            m_failed.insert(m_wanted[i].key);
+        } else if (!m_atlas.Find(m_wanted[i].key)) {
+            Add(m_wanted[i].key, *made[i]);
+        }
+    }
+    m_wanted.clear();
+}
+
+void OverlayPainter::Flush() {
+    if (!m_vertices.empty()) {
+        m_indices.resize(m_vertices.size());
+        std::iota(m_indices.begin(), m_indices.end(), 0);
+        m_shader->Use();
+        glActiveTexture(GL_TEXTURE0);
+        m_stream->Send(m_vertices, m_indices);
+        for (std::size_t i = 0; i < m_runs.size(); ++i) {
+            const std::size_t end = i + 1 < m_runs.size() ? m_runs[i + 1].firstVertex : m_vertices.size();
+            glBindTexture(GL_TEXTURE_2D, m_runs[i].texture);
+            m_stream->Draw(m_runs[i].firstVertex, end - m_runs[i].firstVertex);
+        }
+    }
+    Begin();
 }
 
 Atlas::Region OverlayPainter::Add(const Atlas::Key& key, const Atlas::Padded& picture) {
     if (const auto region = m_atlas.Add(key, picture)) return *region;
-    Flush(); // what is waiting still needs the old pictures
     m_atlas.StartOver();
     ForgetPictures();
+    m_startedOver = true;
     return m_atlas.Add(key, picture).value();
 }
 
@@ -130,8 +197,8 @@ void OverlayPainter::ForgetPictures() {
 }
 
 void OverlayPainter::UseTexture(unsigned texture) {
-    if (texture != m_texture) Flush();
-    m_texture = texture;
+    if (!m_runs.empty() && m_runs.back().firstVertex == m_vertices.size()) m_runs.pop_back(); // which showed nothing
+    if (m_runs.empty() || m_runs.back().texture != texture) m_runs.push_back({texture, m_vertices.size()});
 }
 
 } // namespace vx

@@ -14,7 +14,8 @@ class Stream;
 } // namespace gl
 
 // Batches the flat, textured triangles that go over the scene. All pictures share one atlas, so a whole screen is one
-// draw call unless it shows a render texture. Use it only when the Renderer asks for drawing, and end with Flush.
+// draw call unless it shows a render texture. A batch is painted by Paint and drawn by Flush, both of which the
+// Renderer calls.
 class OverlayPainter : public System {
 public:
     struct Vertex {
@@ -47,6 +48,12 @@ public:
     void AddTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {
         m_vertices.insert(m_vertices.end(), {a, b, c});
     }
+    // Paints a new batch with `paint`, which is called a second time if the first showed pictures that were not in the
+    // atlas yet: the first call notes those that are to be made at once, which are then made side by side, and the
+    // second shows them. The second also follows an atlas that filled and started over, dropping pictures that the
+    // first had shown.
+    void Paint(const std::function<void()>& paint);
+    // Draws the batch into the framebuffer that is bound, and empties it.
     void Flush();
 
     // While on, every picture is made at once, for a frame that must show each at its own size, as a screenshot.
@@ -59,7 +66,18 @@ public:
 
 private:
     struct Finished;
+    // The triangles from the first vertex on, up to the next run's, show this texture.
+    struct Run {
+        unsigned texture;
+        std::size_t firstVertex;
+    };
+    struct Wanted {
+        Atlas::Key key;
+        Later make;
+    };
 
+    void Begin();
+    void MakeWanted();
     Atlas::Region Add(const Atlas::Key& key, const Atlas::Padded& picture);
     void StartMaking(const Atlas::Key& key, const std::function<Later()>& makeLater);
     void ForgetPictures();
@@ -74,9 +92,12 @@ private:
     bool m_makingAtOnce = false;
     std::unique_ptr<gl::Shader> m_shader;
     std::unique_ptr<gl::Stream> m_stream;
-    unsigned m_texture = 0;
     std::vector<Vertex> m_vertices;
+    std::vector<Run> m_runs;
     std::vector<std::uint32_t> m_indices;
+    bool m_startedOver = false;
+    bool m_noting = false; // of the pictures to be made at once, rather than making them
+    std::vector<Wanted> m_wanted;
 };
 
 } // namespace vx

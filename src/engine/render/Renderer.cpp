@@ -42,10 +42,11 @@ Renderer::~Renderer() = default;
 
 void Renderer::DrawFrame() {
     World::Get<FrameStatistics>() = {};
+    OverlayPainter& overlay = World::Get<OverlayPainter>();
     // Before any scene: a picture written into the atlas while the scene was being drawn made the driver draw what it
     // held of the scene there and then, and load it back to go on. The first such picture of a frame took 4.4 to
     // 4.9 ms; written here, a picture takes 0.03 ms. Those made at once are still written where they are drawn.
-    World::Get<OverlayPainter>().TakeFinished();
+    overlay.TakeFinished();
     for (const Ref<Camera>& camera : Roster<Camera>::All()) {
         if (camera->target) Paint(*camera);
     }
@@ -54,9 +55,10 @@ void Renderer::DrawFrame() {
     } else {
         ClearScreen();
     }
+    overlay.Paint([this] { PaintOverlay(); });
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    DrawOverlay();
+    overlay.Flush();
 }
 
 const Picture& Renderer::Capture() {
@@ -98,8 +100,16 @@ Easel& Renderer::EaselFor(const Camera& camera) {
 
 Easel& Renderer::Paint(const Camera& camera) {
     Easel& easel = EaselFor(camera);
-    m_painter->Paint(camera, easel, &camera == Camera::Main() ? DrawInScene : Multicast<>());
+    m_painter->Paint(camera, easel, [&] {
+        if (&camera == Camera::Main()) DrawInScene();
+    });
     return easel;
+}
+
+void Renderer::DrawInScene() {
+    OverlayPainter& painter = World::Get<OverlayPainter>();
+    painter.Paint([this] { PaintInScene(); });
+    painter.Flush();
 }
 
 } // namespace vx

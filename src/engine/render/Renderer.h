@@ -44,15 +44,16 @@ public:
     // until a camera has drawn into it.
     unsigned TextureOf(const RenderTexture& texture);
 
-    // Raised in every drawn frame, also without a camera. The window's framebuffer is bound and holds the scene; the
-    // viewport covers it; depth test and culling are off; blending is on, for premultiplied colours.
-    Multicast<> DrawOverlay;
-    // The same for flat things within the main camera's picture: the depth test is on, so solids cover them.
-    Multicast<> DrawInScene;
+    // Raised in every drawn frame, also without a camera, to paint into the OverlayPainter what goes over the scene;
+    // in some frames twice (OverlayPainter::Paint). Nothing is drawn until the painting is done.
+    Multicast<> PaintOverlay;
+    // The same for flat things within the main camera's picture, drawn after its solids, which cover them.
+    Multicast<> PaintInScene;
 
 private:
     Easel& EaselFor(const Camera& camera);
     Easel& Paint(const Camera& camera);
+    void DrawInScene();
     const Picture& ReadPixels(unsigned framebuffer, glm::ivec2 size);
 
     std::unique_ptr<ScenePainter> m_painter;

@@ -111,7 +111,7 @@ ScenePainter::ScenePainter()
     m_noFinish.Bind();
 }
 
-void ScenePainter::Paint(const Camera& camera, Easel& easel, const Multicast<>& afterSolids) {
+void ScenePainter::Paint(const Camera& camera, Easel& easel, const std::function<void()>& afterSolids) {
     m_list.Gather(camera);
     m_viewProjection = camera.ViewProjection();
     std::ranges::sort(m_list.lamps, {}, [&](const DrawList::Lamp& lamp) {
@@ -120,7 +120,7 @@ void ScenePainter::Paint(const Camera& camera, Easel& easel, const Multicast<>& 
     PaintGathered(easel, camera.background, afterSolids, CurrentProfile());
 }
 
-void ScenePainter::PaintGathered(Easel& easel, Color background, const Multicast<>& afterSolids,
+void ScenePainter::PaintGathered(Easel& easel, Color background, const std::function<void()>& afterSolids,
                                  const PostProcessProfile& profile) {
     PaintGroundLight(easel.groundLight);
 
@@ -181,7 +181,8 @@ void ScenePainter::Prepare(const Camera& camera, Easel& easel, glm::ivec2 screen
     PostProcessProfile blooming;
     blooming.bloom = 1;
     for (const PostProcessProfile* profile : std::array<const PostProcessProfile*, 2>{&CurrentProfile(), &blooming}) {
-        PaintGathered(easel, Color(), {}, *profile);
+        PaintGathered(
+            easel, Color(), [] {}, *profile);
         Present(easel, screenSize, *profile);
         if (!std::exchange(easel.finished, false)) continue;
         Present(easel, screenSize, *profile); // the passes that the window's picture takes otherwise

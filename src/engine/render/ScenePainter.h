@@ -46,14 +46,14 @@ public:
 
     // Leaves the picture in `easel.scene`.
     // `afterSolids` may draw too, before the effects and whatever is see-through.
-    void Paint(const Camera& camera, Easel& easel, const Multicast<>& afterSolids);
+    void Paint(const Camera& camera, Easel& easel, const std::function<void()>& afterSolids);
     // Puts a painted picture of the screen's size into the window, with the post-processing of the moment.
     void Present(Easel& easel, glm::ivec2 screenSize);
     // Has the driver ready for every way in which a frame draws into the easel; draws no pixel.
     void Prepare(const Camera& camera, Easel& easel, glm::ivec2 screenSize);
 
 private:
-    void PaintGathered(Easel& easel, Color background, const Multicast<>& afterSolids,
+    void PaintGathered(Easel& easel, Color background, const std::function<void()>& afterSolids,
                        const PostProcessProfile& profile);
     void Present(Easel& easel, glm::ivec2 screenSize, const PostProcessProfile& profile);
     void PaintGroundLight(BlurTarget& target);

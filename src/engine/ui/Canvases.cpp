@@ -82,8 +82,8 @@ Canvases::Canvases() {
     World::On(Phase::Input).Add(this, [this] { m_router.Route(); });
     World::On(Phase::Layout).Add(this, &Canvases::LayOut);
     if (Renderer* const renderer = Renderer::Find()) {
-        renderer->DrawInScene.Add(this, [this] { Draw(true); });
-        renderer->DrawOverlay.Add(this, [this] { Draw(false); });
+        renderer->PaintInScene.Add(this, [this] { Paint(true); });
+        renderer->PaintOverlay.Add(this, [this] { Paint(false); });
     }
 }
 
@@ -124,7 +124,7 @@ void Canvases::LayOut() {
 
 // A canvas with a fixed place in the world is part of the scene. One that faces the camera is a label, which nothing
 // hides.
-void Canvases::Draw(bool inScene) {
+void Canvases::Paint(bool inScene) {
     OverlayPainter& painter = World::Get<OverlayPainter>();
     const Canvas* root = nullptr;
     std::optional<Mat4> projection;
@@ -142,7 +142,6 @@ void Canvases::Draw(bool inScene) {
             if (brush.CanShow()) graphic->Paint(brush, element.area);
         });
     }
-    painter.Flush();
 }
 
 } // namespace vx

@@ -40,7 +40,7 @@ public:
 
 private:
     void LayOut();
-    void Draw(bool inScene);
+    void Paint(bool inScene);
 
     std::vector<Ref<Canvas>> m_canvases;
     Vec2 m_laidOutFor; // the screen's size

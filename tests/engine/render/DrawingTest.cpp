@@ -178,7 +178,7 @@ TEST_F(DrawingTest, TheOverlayIsDrawnWithoutACameraAndProfilesCanBeSwapped) {
     EXPECT_TRUE(IsRed(ColorAt({})));
 
     int overlays = 0;
-    Renderer::Find()->DrawOverlay.Add(volume.Get(), [&] { ++overlays; });
+    Renderer::Find()->PaintOverlay.Add(volume.Get(), [&] { ++overlays; });
     camera->SetEnabled(false);
     EXPECT_EQ(CountPixels(IsRed), 0);
     EXPECT_EQ(overlays, 1);

@@ -190,6 +190,26 @@ TEST_F(Painting, WorldCanvasesAndRenderTexturesShowThroughTheirCameras) {
     EXPECT_EQ(At({0, -500}), (Color{1, 0, 0}));
 }
 
+// Letters that a frame needs at once are made side by side: each must still show as the one made alone.
+TEST_F(Painting, ManyNewLettersShowInTheirFirstFrameAsEachDoesAlone) {
+    constexpr std::string_view LETTERS = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    Show(fmt::format(R"({{"name": "Label", "Text": {{"text": "{}", "wrap": true, "size": 60, "autoSize": false}}}})",
+                     LETTERS));
+    const Picture together = picture;
+    int lit = 0;
+    for (std::size_t i = 0; i < together.rgba.size(); i += 4) lit += together.rgba[i] > 128;
+    EXPECT_GT(lit, 10000) << "the letters are white on black";
+
+    Scenes::Loaded()("Next"); // the atlas forgets them
+    Text& label = Get<Text>("Label");
+    for (std::size_t count = 1; count <= LETTERS.size(); ++count) {
+        label.SetText(std::string(LETTERS.substr(0, count)));
+        Renderer::Find()->Capture();
+    }
+    const auto alike = [](int a, int b) { return std::abs(a - b) <= 2; };
+    EXPECT_TRUE(std::ranges::equal(Renderer::Find()->Capture().rgba, together.rgba, alike));
+}
+
 TEST_F(Painting, LettersSurviveAFullAtlas) {
     Show(R"({"name": "Label", "Text": {"text": "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "wrap": true, "size": 200,
                                        "autoSize": false}})");
