@@ -1,5 +1,6 @@
 #include "support/CoopTest.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
 #include "game/actors/carried/ActorPickupController.h"
 #include "game/actors/movement/ActorMovementController.h"
@@ -7,6 +8,7 @@
 #include "game/core/ui/UserInterfaceService.h"
 #include "game/flow/camera/CameraService.h"
 #include "game/flow/modes/GameModeDefinition.h"
+#include "game/flow/zones/ZoneBoundingVolumeController.h"
 #include "game/flow/zones/ZoneConnections.h"
 #include "game/network/NetworkService.h"
 
@@ -52,6 +54,35 @@ TEST_F(CoopTest, AGuestHeldUpWhileTheEnemiesDieStillFinishesTheirRoom) {
     ASSERT_TRUE(StepUntil(5, [] { return Game().ActorsForTeam(ENEMY_TEAM).empty(); })) << "the guest stands still";
 
     guest.App().MakeCurrent();
+    const auto isOpen = [] {
+        return std::ranges::any_of(Zones().CurrentZone()->Connections(), &ZoneConnectionController::IsOpen);
+    };
+    EXPECT_TRUE(Play(2, isOpen)) << "the way on";
+}
+
+// Each peer counts a room's heroes for itself, so over a slow link a guest may count the room full only once the host
+// has fought it out there. Here the guest's box is shut while the host fights. The room is done on the guest all the
+// same, and opens.
+TEST_F(CoopTest, AGuestWhoseRoomFillsOnlyAfterItsFightStillFinishesIt) {
+    Host(2);
+    Driver& guest = Join();
+    guest.App().MakeCurrent();
+    ZoneController& room = *Zones().Zones().at(1);
+    room.BoundingVolume().Collider().SetEnabled(false);
+    Teleport(*driver, 15);
+    Teleport(guest, 15);
+    driver->App().MakeCurrent();
+    ASSERT_TRUE(Play(5, [] { return ZoneID() == 1 && !Enemies().empty(); }));
+    guest.App().MakeCurrent();
+    ASSERT_TRUE(Play(5, [] { return !Enemies().empty(); })) << "the host's enemies on the guest";
+    ASSERT_FALSE(room.Active());
+
+    driver->App().MakeCurrent();
+    Game().DestroyAllEnemies();
+    guest.App().MakeCurrent();
+    ASSERT_TRUE(Play(5, [] { return Game().ActorsForTeam(ENEMY_TEAM).empty(); })) << "gone on the guest";
+    room.BoundingVolume().Collider().SetEnabled(true);
+    ASSERT_TRUE(Play(2, [] { return ZoneID() == 1; })) << "the guest's room fills";
     const auto isOpen = [] {
         return std::ranges::any_of(Zones().CurrentZone()->Connections(), &ZoneConnectionController::IsOpen);
     };

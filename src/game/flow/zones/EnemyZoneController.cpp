@@ -1,11 +1,15 @@
 #include "game/flow/zones/EnemyZoneController.h"
 
 #include "engine/base/Record.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Random.h"
+#include "game/actors/ActorController.h"
 #include "game/core/blocks/GameObjectExtensions.h"
 #include "game/core/messages/MessageService.h"
 #include "game/core/profile/MatchProfileData.h"
 #include "game/flow/GameService.h"
+#include "game/flow/zones/ZoneBoundingVolumeController.h"
+#include "game/flow/zones/ZoneService.h"
 
 namespace vx::game {
 namespace {
@@ -27,17 +31,37 @@ void EnemyZoneController::Describe(TypeBuilder<EnemyZoneController>& type) {
 void EnemyZoneController::OnEnable() {
     ZoneController::OnEnable();
     GetService<MessageService>().RegisterListener(this, &EnemyZoneController::OnBeforePersistGame);
+    m_gameService->ActorCreated.Add(this, &EnemyZoneController::OnActorCreated);
 }
 
 void EnemyZoneController::OnDisable() {
     ZoneController::OnDisable();
     GetService<MessageService>().UnregisterListeners(this);
     m_gameService->TeamKilled.RemoveAll(this);
+    m_gameService->ActorCreated.RemoveAll(this);
 }
 
+// Each peer counts a room's heroes for itself, so over a slow link a guest's room may fill only once the host has
+// fought it out: no death is left to hear of then, and the room would stay shut on the guest for good.
 void EnemyZoneController::OnActivated() {
     m_gameService->TeamKilled.AddUnique(this, &EnemyZoneController::OnTeamDestroyed);
+    const bool foughtOut =
+        std::exchange(m_foughtByAnotherPeer, false) && m_gameService->ActorsForTeamAlive(ENEMY_TEAM).empty();
     SpawnEnemies();
+    if (foughtOut) OnTeamDestroyed(nullptr, ENEMY_TEAM);
+}
+
+// An enemy of another peer's that appears within this room while it is not active here, and not within the room that
+// is: the other peer has entered it and is fighting there.
+void EnemyZoneController::OnActorCreated(ActorController& actor) {
+    // Before the zones are set up, or after they are gone, there is no room to be fought.
+    if (Active() || actor.IsOwner() || actor.TeamIndex() != ENEMY_TEAM || m_zoneService->Zones().empty()) return;
+    const Vec3 place = actor.Object().Position();
+    const auto holds = [&](const ZoneController& zone) {
+        return zone.BoundingVolume().Collider().WorldBounds().Contains(place);
+    };
+    const Ref<ZoneController> active = m_zoneService->ActiveZone();
+    if (holds(*this) && !(active && holds(*active))) m_foughtByAnotherPeer = true;
 }
 
 void EnemyZoneController::SpawnEnemies() {

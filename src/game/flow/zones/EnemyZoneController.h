@@ -4,6 +4,7 @@
 
 namespace vx::game {
 
+class ActorController;
 class GameService;
 class IMatch;
 namespace Messages {
@@ -27,6 +28,7 @@ private:
     void OnActivated() override;
     void OnDeactivated() override;
     void OnTeamDestroyed(IMatch* match, int team);
+    void OnActorCreated(ActorController& actor);
     void OnBeforePersistGame(const Messages::BeforePersistGame& message);
     void SpawnEnemies();
     std::optional<int> TakeSavedSeed();
@@ -38,6 +40,7 @@ private:
     Ref<GameObject> m_enemiesInstance;
     int m_seed = 0;
     bool m_hasSpawned = false;
+    bool m_foughtByAnotherPeer = false; // its enemies came here before the room was full on this peer
 };
 
 // A shop room. The merchant comes for its zone type, ADVENTURE_SHOP.
